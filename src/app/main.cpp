@@ -1,0 +1,104 @@
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "app/demo_scene.h"
+#include "app/options.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/script.h"
+#include "engine/render/null_backend.h"
+#include "engine/render/sdl_backend.h"
+
+namespace {
+
+int Fail(const std::string& message, int code) {
+    std::cerr << "emberlore: " << message << "\n";
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace emberlore;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = ParseOptions(args);
+    if (!parsed.error.empty()) return Fail(parsed.error + " (see --help)", 2);
+    const LaunchOptions& opt = parsed.options;
+    if (opt.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+
+    std::vector<engine::ScriptStep> steps;
+    bool scriptShoots = false;
+    if (!opt.script.empty()) {
+        std::ifstream in(opt.script, std::ios::binary);
+        if (!in) return Fail("cannot read script " + opt.script, 2);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto script = engine::ParseScript(text.str());
+        if (!script.ok()) return Fail("script " + opt.script + ": " + script.error, 2);
+        steps = std::move(script.steps);
+        for (auto& s : steps) scriptShoots |= s.kind == engine::ScriptStep::Kind::Screenshot;
+    }
+
+    engine::EngineConfig config;
+    if (opt.dt) config.fixedDeltaTime = *opt.dt;
+    else if (opt.headless) config.fixedDeltaTime = 1.0 / 60.0;
+    else config.fixedDeltaTime.reset();
+    engine::Engine engine(config);
+
+    std::string error;
+    if (opt.headless && opt.screenshot.empty() && !scriptShoots) {
+        engine.SetBackend(std::make_unique<engine::NullBackend>(
+            engine::Vec2{static_cast<float>(opt.width), static_cast<float>(opt.height)}));
+    } else {
+        engine::SdlBackend::Options sdl;
+        sdl.window = !opt.headless;
+        sdl.width = opt.width;
+        sdl.height = opt.height;
+        auto backend = engine::SdlBackend::Create(sdl, &error);
+        if (!backend) return Fail("cannot start the display: " + error + " (try --headless)", 1);
+        engine.SetBackend(std::move(backend));
+    }
+
+    RegisterDemoScene(engine, 0);
+    engine.scenes().LoadSceneAsync(0);
+
+    std::unique_ptr<engine::ScriptRunner> runner;
+    if (!steps.empty() || !opt.script.empty()) {
+        auto* backend = engine.backend();
+        auto worldToScreen = [&engine](engine::Vec2 world) {
+            engine::ViewTransform view;
+            view.screenSize = engine.input().screenSize();
+            return view.WorldToScreen(world);
+        };
+        runner = std::make_unique<engine::ScriptRunner>(
+            std::move(steps), engine::MakeObjectLocator(worldToScreen),
+            [backend](const std::string& file) { return backend->SaveScreenshot(file); });
+    }
+
+    engine::FramePacer pacer([] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); },
+                             [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); });
+    const bool paced = !opt.headless;
+    while (true) {
+        if (opt.frames && engine.time().frameCount >= *opt.frames) break;
+        if (runner) {
+            bool more = runner->BeforeFrame(engine);
+            if (runner->quitRequested() || (!more && opt.headless)) break;
+        }
+        if (!engine.RunFrame()) break;
+        if (paced) pacer.WaitForNextFrame(engine.time().targetFrameRate);
+    }
+    engine.NotifyQuit();
+
+    int code = 0;
+    if (!opt.screenshot.empty() && !engine.backend()->SaveScreenshot(opt.screenshot)) code = 1;
+    if (runner && runner->failed()) code = 1;
+    return code;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace emberlore {
+
+// The command line of the desktop game. Kept stable: the end-to-end tests drive the game through it.
+struct LaunchOptions {
+    bool headless = false;
+    std::string dataDir;  // empty: the default under the XDG data home
+    std::optional<long long> frames;
+    std::optional<double> dt;
+    int width = 1280;
+    int height = 720;
+    std::optional<unsigned long long> seed;
+    std::string script;
+    std::string screenshot;
+    bool help = false;
+};
+
+struct ParseOptionsResult {
+    LaunchOptions options;
+    std::string error;  // set when the command line is not understood
+};
+
+ParseOptionsResult ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace emberlore

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "engine/core/signal.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Engine;
+
+// Identifies one started routine, to stop it early.
+struct RoutineHandle {
+    std::weak_ptr<RoutineState> state;
+    bool Running() const {
+        auto s = state.lock();
+        return s && !s->stopped;
+    }
+};
+
+// Behaviour attached to a game object. The engine calls, in order: Awake when the component exists on an
+// active object of a loaded scene; OnEnable whenever it becomes active and enabled; Start once before its
+// first Update; Update and LateUpdate each frame while active and enabled; OnDisable; OnDestroy.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    Engine& engine() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Named delayed calls in scaled game time. Several calls of one name may be pending; they fire while the
+    // object is inactive and die with the component.
+    void Invoke(std::string name, double delay, std::function<void()> fn);
+    void InvokeRepeating(std::string name, double first, double every, std::function<void()> fn);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+
+    // Starts a routine hosted by this component: it runs at once up to its first wait and is resumed once a
+    // frame after that. It ends when this component is destroyed or its object is deactivated.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // Keeps a signal connection for as long as this component lives.
+    void Track(Connection connection) { connections_.push_back(std::move(connection)); }
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // A message sent to this object by name (see Engine::SendMessage).
+    virtual void OnMessage(std::string_view method, std::string_view argument) {
+        (void)method;
+        (void)argument;
+    }
+    virtual void OnApplicationFocus(bool focused) { (void)focused; }
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Engine;
+    friend class GameObject;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableNotified_ = false;  // OnEnable ran without a matching OnDisable
+    bool destroyNotified_ = false;
+    size_t registryIndex_ = static_cast<size_t>(-1);
+    std::vector<Connection> connections_;
+};
+
+}  // namespace engine
+
+// Component::GetComponent needs the full GameObject.
+#include "engine/core/game_object.h"

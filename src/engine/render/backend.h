@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Engine;
+
+// What shows a frame and brings in the platform's events. The null backend (tests, headless runs) draws
+// nothing; the SDL backend opens a window or draws into an offscreen surface.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+
+    // Feeds pending platform events into the engine's input and app notices; false when the platform asked
+    // to quit.
+    virtual bool PollEvents(Engine& engine) = 0;
+    // Draws the current state of the engine's scenes.
+    virtual void Present(Engine& engine) = 0;
+    // Writes what the last Present showed as a PNG; false with the reason logged on failure.
+    virtual bool SaveScreenshot(const std::string& path) = 0;
+    virtual Vec2 ScreenSize() const = 0;
+    virtual const char* Name() const = 0;
+};
+
+}  // namespace engine

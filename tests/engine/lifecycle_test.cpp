@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/engine_test.h"
+
+using namespace engine;
+using testing_support::EngineTest;
+
+namespace {
+
+std::vector<std::string>* g_trace = nullptr;
+
+class Tracer : public Component {
+public:
+    explicit Tracer(std::string id) : id_(std::move(id)) {}
+    int updates = 0;
+
+protected:
+    void Awake() override { Log("Awake"); }
+    void OnEnable() override { Log("OnEnable"); }
+    void Start() override { Log("Start"); }
+    void Update() override {
+        if (updates++ == 0) Log("Update");
+    }
+    void OnDisable() override { Log("OnDisable"); }
+    void OnDestroy() override { Log("OnDestroy"); }
+
+private:
+    void Log(const char* step) { g_trace->push_back(id_ + "." + step); }
+    std::string id_;
+};
+
+class LifecycleTest : public EngineTest {
+protected:
+    LifecycleTest() { g_trace = &trace; }
+    ~LifecycleTest() override {
+        engine_.reset();
+        g_trace = nullptr;
+    }
+    std::vector<std::string> trace;
+};
+
+TEST_F(LifecycleTest, SceneObjectsAllWakeBeforeAnyStartsAndStartPrecedesFirstUpdate) {
+    SceneDefinition def{"Two", {[] {
+                                   auto* a = GameObject::Create("A");
+                                   a->AddComponent<Tracer>("a");
+                               },
+                               [] {
+                                   auto* b = GameObject::Create("B");
+                                   b->AddComponent<Tracer>("b");
+                               }}};
+    engine().scenes().Register(5, def);
+    engine().scenes().LoadSceneAsync(5);
+    Step(6);
+    std::vector<std::string> expected = {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable",
+                                         "a.Start", "b.Start",    "a.Update", "b.Update"};
+    EXPECT_EQ(trace, expected);
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationAndDisabledComponentStartsOnlyWhenEnabled) {
+    auto* root = GameObject::Create("Root");
+    root->SetActive(false);
+    auto* child = GameObject::Create("Child", root);
+    child->AddComponent<Tracer>("c");
+    Step();
+    EXPECT_TRUE(trace.empty());
+
+    auto* d = root->AddComponent<Tracer>("d");
+    d->SetEnabled(false);
+    root->SetActive(true);
+    Step();
+    // Awake runs for a disabled component; OnEnable and Start do not.
+    EXPECT_EQ(trace, (std::vector<std::string>{"d.Awake", "c.Awake", "c.OnEnable", "c.Start", "c.Update"}));
+    trace.clear();
+    d->SetEnabled(true);
+    Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"d.OnEnable", "d.Start", "d.Update"}));
+}
+
+TEST_F(LifecycleTest, DeactivationDisablesTheSubtreeAndReactivationEnablesWithoutSecondStart) {
+    auto* root = GameObject::Create("Root");
+    auto* child = GameObject::Create("Child", root);
+    child->AddComponent<Tracer>("c");
+    Step();
+    trace.clear();
+    root->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    root->SetActive(true);
+    Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"c.OnDisable", "c.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToFrameEndAndSeenOnce) {
+    auto* o = GameObject::Create("Doomed");
+    auto* child = GameObject::Create("Child", o);
+    child->AddComponent<Tracer>("c");
+    Step();
+    trace.clear();
+    WeakRef<GameObject> ref(o);
+    GameObject::Destroy(o);
+    GameObject::Destroy(o);
+    GameObject::Destroy(child);
+    EXPECT_TRUE(ref);  // still there until the frame ends
+    EXPECT_EQ(GameObject::Find("Doomed"), nullptr);
+    Step();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(trace, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, ComponentDestroyedAloneLeavesItsObject) {
+    auto* o = GameObject::Create("Keep");
+    auto* t = o->AddComponent<Tracer>("t");
+    Step();
+    trace.clear();
+    GameObject::Destroy(t);
+    Step();
+    EXPECT_EQ(o->GetComponent<Tracer>(), nullptr);
+    EXPECT_EQ(GameObject::Find("Keep"), o);
+    EXPECT_EQ(trace, (std::vector<std::string>{"t.OnDisable", "t.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, FindsByNameTagPathAndComponentsBelow) {
+    auto* root = GameObject::Create("Root");
+    root->SetTag("Level");
+    auto* a = GameObject::Create("a", root);
+    auto* b = GameObject::Create("b", a);
+    auto* c = GameObject::Create("c", b);
+    c->AddComponent<Tracer>("c");
+    auto* hidden = GameObject::Create("hidden", root);
+    hidden->AddComponent<Tracer>("h");
+    hidden->SetActive(false);
+
+    EXPECT_EQ(GameObject::FindWithTag("Level"), root);
+    EXPECT_EQ(root->FindPath("a/b/c"), c);
+    EXPECT_EQ(root->FindPath("a/x/c"), nullptr);
+    EXPECT_EQ(GameObject::Find("hidden"), nullptr);
+    EXPECT_EQ(GameObject::FindIncludingInactive("hidden"), hidden);
+    EXPECT_EQ(root->GetComponentsInChildren<Tracer>().size(), 1u);
+    EXPECT_EQ(root->GetComponentsInChildren<Tracer>(true).size(), 2u);
+    EXPECT_EQ(c->Path(), "Root/a/b/c");
+}
+
+TEST_F(LifecycleTest, WorldPositionFollowsParentScaleAndMirroring) {
+    auto* parent = GameObject::Create("P");
+    parent->transform().localPosition = {10, 5, 0};
+    parent->transform().localScale = {-2, 2, 1};
+    auto* child = GameObject::Create("C", parent);
+    child->transform().localPosition = {1, 1, 0};
+    EXPECT_EQ(child->transform().position(), (Vec3{8, 7, 0}));
+    child->transform().SetPosition({0, 0, 0});
+    EXPECT_EQ(child->transform().localPosition, (Vec3{5, -2.5f, 0}));
+}
+
+}  // namespace
