@@ -363,13 +363,14 @@ size_t Engine::routineCount() const {
 
 // --- destruction --------------------------------------------------------------------------------------
 
+void Engine::MarkDestroying(GameObject& object) {
+    object.destroying_ = true;
+    for (auto& child : object.children_) MarkDestroying(*child);
+}
+
 void Engine::QueueDestroy(GameObject* object) {
     if (!object || object->destroying_) return;
-    std::function<void(GameObject&)> mark = [&](GameObject& o) {
-        o.destroying_ = true;
-        for (auto& child : o.children_) mark(*child);
-    };
-    mark(*object);
+    MarkDestroying(*object);
     destroyObjects_.emplace_back(object);
 }
 
@@ -404,11 +405,7 @@ void Engine::NotifyDestroyTree(GameObject& object) {
 void Engine::DestroyImmediate(GameObject* object) {
     if (!object) return;
     WeakRef<GameObject> ref(object);
-    std::function<void(GameObject&)> mark = [&](GameObject& o) {
-        o.destroying_ = true;
-        for (auto& child : o.children_) mark(*child);
-    };
-    mark(*object);
+    MarkDestroying(*object);
     NotifyDestroyTree(*object);
     if (!ref) return;
     auto owned = object->DetachFromOwner();
@@ -468,22 +465,22 @@ bool Engine::SendMessage(std::string_view objectName, std::string_view method, s
     return true;
 }
 
-void Engine::NotifyFocus(bool focused) {
+void Engine::ForEachAwakeComponent(std::string_view step, const std::function<void(Component&)>& fn) {
     for (size_t i = 0; i < registry_.size(); ++i) {
-        if (auto* c = registry_[i]; c && c->awoken_ && !c->destroying_) Guard("OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+        if (auto* c = registry_[i]; c && c->awoken_ && !c->destroying_) Guard(step, [&] { fn(*c); });
     }
+}
+
+void Engine::NotifyFocus(bool focused) {
+    ForEachAwakeComponent("OnApplicationFocus", [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 void Engine::NotifyPause(bool paused) {
-    for (size_t i = 0; i < registry_.size(); ++i) {
-        if (auto* c = registry_[i]; c && c->awoken_ && !c->destroying_) Guard("OnApplicationPause", [&] { c->OnApplicationPause(paused); });
-    }
+    ForEachAwakeComponent("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Engine::NotifyQuit() {
-    for (size_t i = 0; i < registry_.size(); ++i) {
-        if (auto* c = registry_[i]; c && c->awoken_ && !c->destroying_) Guard("OnApplicationQuit", [&] { c->OnApplicationQuit(); });
-    }
+    ForEachAwakeComponent("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
 }
 
 // --- awaitables that read the clock ---------------------------------------------------------------------

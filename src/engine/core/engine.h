@@ -117,6 +117,8 @@ private:
     void EndWakeBatch();
     void WakeTree(GameObject& object);
     void ActivationChanged(GameObject& object, bool nowActive);
+    static void MarkDestroying(GameObject& object);
+    void ForEachAwakeComponent(std::string_view step, const std::function<void(Component&)>& fn);
     void QueueDestroy(GameObject* object);
     void QueueDestroy(Component* component);
     void DestroyImmediate(GameObject* object);
