@@ -32,7 +32,8 @@ protected:
             float worldHeight = 10.0f;
             auto size = engine().input().screenSize();
             float scale = size.y / worldHeight;
-            mark->transform().localPosition = {(touch.position.x - size.x * 0.5f) / scale, (touch.position.y - size.y * 0.5f) / scale, 0};
+            mark->transform().localPosition = {(touch.position.x - size.x * 0.5f) / scale,
+                                               (touch.position.y - size.y * 0.5f) / scale, 0};
             auto* shape = mark->AddComponent<engine::ShapeRenderer>();
             shape->color = engine::Color::Hex(0xF2C14E);
             shape->size = {0.4f, 0.4f};

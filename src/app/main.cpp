@@ -48,9 +48,12 @@ int main(int argc, char** argv) {
     }
 
     engine::EngineConfig config;
-    if (opt.dt) config.fixedDeltaTime = *opt.dt;
-    else if (opt.headless) config.fixedDeltaTime = 1.0 / 60.0;
-    else config.fixedDeltaTime.reset();
+    if (opt.dt)
+        config.fixedDeltaTime = *opt.dt;
+    else if (opt.headless)
+        config.fixedDeltaTime = 1.0 / 60.0;
+    else
+        config.fixedDeltaTime.reset();
     engine::Engine engine(config);
 
     std::string error;
@@ -83,8 +86,11 @@ int main(int argc, char** argv) {
             [backend](const std::string& file) { return backend->SaveScreenshot(file); });
     }
 
-    engine::FramePacer pacer([] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); },
-                             [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); });
+    engine::FramePacer pacer(
+        [] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        },
+        [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); });
     const bool paced = !opt.headless;
     while (true) {
         if (opt.frames && engine.time().frameCount >= *opt.frames) break;

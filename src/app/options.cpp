@@ -21,7 +21,8 @@ std::string UsageText() {
            "  --dt S              fixed frame step in seconds (default: real time; 1/60 when headless)\n"
            "  --size WxH          window or screenshot size in pixels (default 1280x720)\n"
            "  --seed N            seed of the game's random sources\n"
-           "  --script FILE       scripted input, one step a line (tap, hold, swipe, wait, screenshot, quit)\n"
+           "  --script FILE       scripted input, one step a line (tap, hold, swipe, wait, screenshot, "
+           "quit)\n"
            "  --screenshot FILE   write a PNG of the last frame at exit\n"
            "  --help              show this text\n";
 }
@@ -50,19 +51,21 @@ ParseOptionsResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--frames") {
             long long n = 0;
             if (!value(v)) return r;
-            if (!ParseValue(v, n) || n < 0) r.error = "--frames takes a whole number of frames, not '" + v + "'";
+            if (!ParseValue(v, n) || n < 0)
+                r.error = "--frames takes a whole number of frames, not '" + v + "'";
             o.frames = n;
         } else if (a == "--dt") {
             double d = 0;
             if (!value(v)) return r;
-            if (!ParseValue(v, d) || !(d > 0.0) || d > 1.0) r.error = "--dt takes seconds between 0 and 1, not '" + v + "'";
+            if (!ParseValue(v, d) || !(d > 0.0) || d > 1.0)
+                r.error = "--dt takes seconds between 0 and 1, not '" + v + "'";
             o.dt = d;
         } else if (a == "--size") {
             if (!value(v)) return r;
             auto x = v.find('x');
             int w = 0, h = 0;
-            if (x == std::string::npos || !ParseValue(v.substr(0, x), w) || !ParseValue(v.substr(x + 1), h) || w < 64 ||
-                h < 64 || w > 8192 || h > 8192) {
+            if (x == std::string::npos || !ParseValue(v.substr(0, x), w) || !ParseValue(v.substr(x + 1), h) ||
+                w < 64 || h < 64 || w > 8192 || h > 8192) {
                 r.error = "--size takes WIDTHxHEIGHT in pixels (64 to 8192), not '" + v + "'";
             }
             o.width = w;

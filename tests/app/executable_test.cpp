@@ -24,10 +24,11 @@ TEST(ExecutableTest, BadOptionsAndScriptsStopWithExitCodeTwo) {
         std::vector<std::string> args;
         std::string message;
     };
-    for (const auto& c : {Case{{"--bogus"}, "unknown option '--bogus'"}, Case{{"--frames", "ten"}, "--frames"},
-                          Case{{"--size", "12x"}, "--size"}, Case{{"--data-dir"}, "needs a value"},
-                          Case{{"--script", (dir.path() / "none.txt").string()}, "cannot read script"},
-                          Case{{"--script", script.string()}, "line 2: unknown step 'teleport'"}}) {
+    for (const auto& c :
+         {Case{{"--bogus"}, "unknown option '--bogus'"}, Case{{"--frames", "ten"}, "--frames"},
+          Case{{"--size", "12x"}, "--size"}, Case{{"--data-dir"}, "needs a value"},
+          Case{{"--script", (dir.path() / "none.txt").string()}, "cannot read script"},
+          Case{{"--script", script.string()}, "line 2: unknown step 'teleport'"}}) {
         auto r = RunGame(c.args);
         EXPECT_EQ(r.exitCode, 2) << c.args[0];
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
@@ -39,7 +40,8 @@ TEST(ExecutableTest, HeadlessScreenshotIsAPicture) {
     auto shot = dir.path() / "shot.png";
     auto script = dir.path() / "s.txt";
     std::ofstream(script) << "wait 10\ntap 640 360\nwait 5\nquit\n";
-    auto r = RunGame({"--headless", "--size", "320x200", "--script", script.string(), "--screenshot", shot.string()});
+    auto r = RunGame(
+        {"--headless", "--size", "320x200", "--script", script.string(), "--screenshot", shot.string()});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     ASSERT_TRUE(std::filesystem::exists(shot));
     std::ifstream in(shot, std::ios::binary);
@@ -49,8 +51,9 @@ TEST(ExecutableTest, HeadlessScreenshotIsAPicture) {
 }
 
 TEST(OptionsTest, ReadsEveryOption) {
-    auto r = emberlore::ParseOptions({"--headless", "--data-dir", "/tmp/x", "--frames", "5", "--dt", "0.02", "--size",
-                                      "800x600", "--seed", "9", "--script", "s", "--screenshot", "p.png"});
+    auto r = emberlore::ParseOptions({"--headless", "--data-dir", "/tmp/x", "--frames", "5", "--dt", "0.02",
+                                      "--size", "800x600", "--seed", "9", "--script", "s", "--screenshot",
+                                      "p.png"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.dataDir, "/tmp/x");

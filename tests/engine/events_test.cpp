@@ -77,7 +77,8 @@ TEST_F(EngineEventsTest, ThrownErrorInUpdateIsLoggedAsExceptionAndOthersStillRun
     EXPECT_EQ(counter->updates, 3);
     const auto& messages = logs_.messages();
     ASSERT_EQ(logs_.Count(LogType::Exception, "index 7"), 3);
-    auto it = std::find_if(messages.begin(), messages.end(), [](auto& m) { return m.type == LogType::Exception; });
+    auto it =
+        std::find_if(messages.begin(), messages.end(), [](auto& m) { return m.type == LogType::Exception; });
     EXPECT_NE(it->text.find("std::out_of_range"), std::string::npos);
     EXPECT_FALSE(it->stackTrace.empty());
 }
@@ -85,7 +86,9 @@ TEST_F(EngineEventsTest, ThrownErrorInUpdateIsLoggedAsExceptionAndOthersStillRun
 TEST_F(EngineEventsTest, MessagesReachEveryComponentOfTheNamedObject) {
     struct Receiver : Component {
         std::string got;
-        void OnMessage(std::string_view method, std::string_view arg) override { got = std::string(method) + ":" + std::string(arg); }
+        void OnMessage(std::string_view method, std::string_view arg) override {
+            got = std::string(method) + ":" + std::string(arg);
+        }
     };
     auto* r = GameObject::Create("SaveTransfer")->AddComponent<Receiver>();
     EXPECT_TRUE(engine().SendMessage("SaveTransfer", "OnDocumentResult", "exported"));
@@ -131,8 +134,9 @@ TEST(InputTest, TouchPhasesFromPointerEvents) {
 }
 
 TEST(ScriptTest, ParsesEveryStepAndRejectsBadLinesWithTheirNumber) {
-    auto ok = ParseScript("# boot\ntap 10 20\ntap @Canvas/Map\nhold 1 2 0.5\nswipe 0 0 100 0 0.2\nwait 30\nwait 1.5s\n"
-                          "screenshot out.png\nquit\n");
+    auto ok = ParseScript(
+        "# boot\ntap 10 20\ntap @Canvas/Map\nhold 1 2 0.5\nswipe 0 0 100 0 0.2\nwait 30\nwait 1.5s\n"
+        "screenshot out.png\nquit\n");
     ASSERT_TRUE(ok.ok()) << ok.error;
     ASSERT_EQ(ok.steps.size(), 8u);
     EXPECT_EQ(ok.steps[1].target, "Canvas/Map");
@@ -143,9 +147,10 @@ TEST(ScriptTest, ParsesEveryStepAndRejectsBadLinesWithTheirNumber) {
         const char* text;
         const char* error;
     };
-    for (auto c : {Case{"tap 10", "line 1: expected: tap"}, Case{"\n\nwait soon", "line 3: expected: wait"},
-                   Case{"swipe 0 0 1 1 0", "line 1: expected: swipe"}, Case{"jump 1 2", "line 1: unknown step 'jump'"},
-                   Case{"hold 1 2 -1", "line 1: expected: hold"}, Case{"quit now", "line 1: expected: quit"}}) {
+    for (auto c :
+         {Case{"tap 10", "line 1: expected: tap"}, Case{"\n\nwait soon", "line 3: expected: wait"},
+          Case{"swipe 0 0 1 1 0", "line 1: expected: swipe"}, Case{"jump 1 2", "line 1: unknown step 'jump'"},
+          Case{"hold 1 2 -1", "line 1: expected: hold"}, Case{"quit now", "line 1: expected: quit"}}) {
         auto r = ParseScript(c.text);
         EXPECT_EQ(r.error.rfind(c.error, 0), 0u) << c.text << " gave " << r.error;
     }

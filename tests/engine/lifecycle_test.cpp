@@ -43,18 +43,19 @@ protected:
 };
 
 TEST_F(LifecycleTest, SceneObjectsAllWakeBeforeAnyStartsAndStartPrecedesFirstUpdate) {
-    SceneDefinition def{"Two", {[] {
-                                   auto* a = GameObject::Create("A");
-                                   a->AddComponent<Tracer>("a");
-                               },
-                               [] {
-                                   auto* b = GameObject::Create("B");
-                                   b->AddComponent<Tracer>("b");
-                               }}};
+    SceneDefinition def{"Two",
+                        {[] {
+                             auto* a = GameObject::Create("A");
+                             a->AddComponent<Tracer>("a");
+                         },
+                         [] {
+                             auto* b = GameObject::Create("B");
+                             b->AddComponent<Tracer>("b");
+                         }}};
     engine().scenes().Register(5, def);
     engine().scenes().LoadSceneAsync(5);
     Step(6);
-    std::vector<std::string> expected = {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable",
+    std::vector<std::string> expected = {"a.Awake", "a.OnEnable", "b.Awake",  "b.OnEnable",
                                          "a.Start", "b.Start",    "a.Update", "b.Update"};
     EXPECT_EQ(trace, expected);
 }

@@ -32,7 +32,8 @@ protected:
             SceneDefinition def{name, {}};
             for (int i = 0; i < steps; ++i) {
                 def.steps.push_back([name, i] {
-                    GameObject::Create(name + std::to_string(i))->AddComponent<Marker>(name + std::to_string(i));
+                    GameObject::Create(name + std::to_string(i))
+                        ->AddComponent<Marker>(name + std::to_string(i));
                 });
             }
             return def;
@@ -62,7 +63,8 @@ TEST_F(SceneTest, OldSceneIsDestroyedBeforeNewSceneWakesAndSurvivorsStay) {
         progress.push_back(op->progress);
         ASSERT_LT(progress.size(), 20u);
     }
-    EXPECT_EQ(events, (std::vector<std::string>{"start0.OnDestroy", "level0.Awake", "level1.Awake", "level2.Awake"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"start0.OnDestroy", "level0.Awake", "level1.Awake", "level2.Awake"}));
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     EXPECT_GT(progress.size(), 3u);  // spread over several frames
     EXPECT_FLOAT_EQ(progress.back(), 1.0f);

@@ -175,10 +175,11 @@ TEST_F(RoutineTest, BackgroundResultContinuesOnTheMainThreadAndDiesWithItsHost) 
 TEST(FramePacerTest, SleepsToTheTargetAndDoesNotCatchUpAfterASlowFrame) {
     double now = 0.0;
     std::vector<double> sleeps;
-    FramePacer pacer([&] { return now; }, [&](double s) {
-        sleeps.push_back(s);
-        now += s;
-    });
+    FramePacer pacer([&] { return now; },
+                     [&](double s) {
+                         sleeps.push_back(s);
+                         now += s;
+                     });
     pacer.WaitForNextFrame(10);  // first frame: no wait
     now += 0.02;
     pacer.WaitForNextFrame(10);  // 0.08 s left of the 0.1 s frame

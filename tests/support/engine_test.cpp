@@ -27,7 +27,9 @@ EngineTest::EngineTest() {
     engine_->SetBackend(std::make_unique<engine::NullBackend>());
 }
 
-EngineTest::~EngineTest() { engine_.reset(); }
+EngineTest::~EngineTest() {
+    engine_.reset();
+}
 
 void EngineTest::StepSeconds(double seconds) {
     int frames = static_cast<int>(std::ceil(seconds * 60.0 - 1e-9));

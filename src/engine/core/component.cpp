@@ -8,11 +8,17 @@ Component::~Component() {
     if (gameObject_) gameObject_->engine_->UnregisterComponent(this);
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
-Engine& Component::engine() const { return gameObject_->engine(); }
+Engine& Component::engine() const {
+    return gameObject_->engine();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -73,12 +79,16 @@ bool Component::IsInvoking(std::string_view name) const {
     return false;
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return engine().StartRoutine(*this, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return engine().StartRoutine(*this, std::move(routine));
+}
 
 void Component::StopRoutine(const RoutineHandle& handle) {
     if (auto s = handle.state.lock()) s->stopped = true;
 }
 
-void Component::StopAllRoutines() { engine().StopRoutines(*this); }
+void Component::StopAllRoutines() {
+    engine().StopRoutines(*this);
+}
 
 }  // namespace engine

@@ -55,9 +55,13 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-Engine* Engine::CurrentOrNull() { return g_current; }
+Engine* Engine::CurrentOrNull() {
+    return g_current;
+}
 
-double Engine::RealNow() const { return config_.realClock() - realStart_; }
+double Engine::RealNow() const {
+    return config_.realClock() - realStart_;
+}
 
 void Engine::SetBackend(std::unique_ptr<RenderBackend> backend) {
     backend_ = std::move(backend);
@@ -260,7 +264,8 @@ void Engine::RunInvokes() {
     orders.reserve(due.size());
     for (size_t i : due) orders.push_back(invokes_[i].order);
     for (auto order : orders) {
-        auto it = std::find_if(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) { return e.order == order; });
+        auto it = std::find_if(invokes_.begin(), invokes_.end(),
+                               [&](const InvokeEntry& e) { return e.order == order; });
         if (it == invokes_.end() || it->cancelled) continue;
         Component* owner = it->owner.get();
         if (!owner || owner->destroying_ || owner->gameObject_->destroying_) {
@@ -426,7 +431,8 @@ void Engine::DestroyComponentImmediate(Component* c) {
     }
     if (!ref) return;
     auto& list = c->gameObject_->components_;
-    auto it = std::find_if(list.begin(), list.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     if (it != list.end()) {
         auto owned = std::move(*it);
         list.erase(it);
@@ -455,12 +461,14 @@ void Engine::ProcessDestroys() {
 bool Engine::SendMessage(std::string_view objectName, std::string_view method, std::string_view argument) {
     GameObject* target = GameObject::Find(objectName);
     if (!target) {
-        Log::Warning("SendMessage " + std::string(method) + ": no active object named '" + std::string(objectName) + "'");
+        Log::Warning("SendMessage " + std::string(method) + ": no active object named '" +
+                     std::string(objectName) + "'");
         return false;
     }
     auto list = Snapshot(target->components_);
     for (auto& ref : list) {
-        if (auto* c = ref.get(); c && !c->destroying_) Guard("OnMessage", [&] { c->OnMessage(method, argument); });
+        if (auto* c = ref.get(); c && !c->destroying_)
+            Guard("OnMessage", [&] { c->OnMessage(method, argument); });
     }
     return true;
 }

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(&engine), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() {
     // Children first, then components, so a component's destructor still finds its object.
@@ -34,7 +35,8 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 namespace {
 
 template <class Pred>
-GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& list, const Pred& pred, bool includeInactive) {
+GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& list, const Pred& pred,
+                   bool includeInactive) {
     for (auto& o : list) {
         if (o->IsDestroying()) continue;
         if (!includeInactive && !o->activeInHierarchy()) continue;
@@ -45,7 +47,8 @@ GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& list, const P
 }
 
 template <class Pred>
-void CollectIn(const std::vector<std::unique_ptr<GameObject>>& list, const Pred& pred, std::vector<GameObject*>& out) {
+void CollectIn(const std::vector<std::unique_ptr<GameObject>>& list, const Pred& pred,
+               std::vector<GameObject*>& out) {
     for (auto& o : list) {
         if (o->IsDestroying() || !o->activeInHierarchy()) continue;
         if (pred(*o)) out.push_back(o.get());
@@ -107,7 +110,8 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    auto it = std::find_if(list.begin(), list.end(), [this](const std::unique_ptr<GameObject>& p) { return p.get() == this; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [this](const std::unique_ptr<GameObject>& p) { return p.get() == this; });
     if (it == list.end()) return nullptr;
     auto owned = std::move(*it);
     list.erase(it);

@@ -18,7 +18,8 @@ namespace {
 
 std::string Demangle(const char* name) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                               std::free);
     return status == 0 && out ? std::string(out.get()) : std::string(name);
 }
 
@@ -85,8 +86,8 @@ void LogHub::Write(LogType type, std::string text, std::string stackTrace) {
     std::lock_guard lock(s.mutex);
     msg.mainThread = std::this_thread::get_id() == s.mainThread;
     if (s.echo && static_cast<int>(type) >= static_cast<int>(s.echoLowest)) {
-        std::fprintf(stderr, "[%.*s] %s\n", static_cast<int>(LogTypeName(type).size()), LogTypeName(type).data(),
-                     msg.text.c_str());
+        std::fprintf(stderr, "[%.*s] %s\n", static_cast<int>(LogTypeName(type).size()),
+                     LogTypeName(type).data(), msg.text.c_str());
     }
     s.pending.push_back(std::move(msg));
 }
@@ -147,10 +148,18 @@ void LogHub::ResetForTests() {
 }
 
 namespace Log {
-void Info(std::string text) { LogHub::Write(LogType::Log, std::move(text), CaptureStackTrace(2)); }
-void Warning(std::string text) { LogHub::Write(LogType::Warning, std::move(text), CaptureStackTrace(2)); }
-void Error(std::string text) { LogHub::Write(LogType::Error, std::move(text), CaptureStackTrace(2)); }
-void Assert(std::string text) { LogHub::Write(LogType::Assert, std::move(text), CaptureStackTrace(2)); }
+void Info(std::string text) {
+    LogHub::Write(LogType::Log, std::move(text), CaptureStackTrace(2));
+}
+void Warning(std::string text) {
+    LogHub::Write(LogType::Warning, std::move(text), CaptureStackTrace(2));
+}
+void Error(std::string text) {
+    LogHub::Write(LogType::Error, std::move(text), CaptureStackTrace(2));
+}
+void Assert(std::string text) {
+    LogHub::Write(LogType::Assert, std::move(text), CaptureStackTrace(2));
+}
 void Exception(const std::exception& e) {
     LogHub::Write(LogType::Exception, Demangle(typeid(e).name()) + ": " + e.what(), CaptureStackTrace(2));
 }

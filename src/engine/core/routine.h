@@ -116,7 +116,9 @@ struct WaitAwaiter {
 }  // namespace detail
 
 // co_await NextFrame(): resumes in the next frame.
-inline detail::WaitAwaiter NextFrame() { return {RoutineWait{RoutineWait::Kind::NextFrame, 0.0, {}}}; }
+inline detail::WaitAwaiter NextFrame() {
+    return {RoutineWait{RoutineWait::Kind::NextFrame, 0.0, {}}};
+}
 // co_await WaitForSeconds(s): resumes once s seconds of scaled game time have passed (never at time scale 0).
 detail::WaitAwaiter WaitForSeconds(double seconds);
 // co_await WaitForSecondsRealtime(s): resumes once s seconds of real time have passed.

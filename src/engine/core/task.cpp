@@ -1,7 +1,7 @@
 #include "engine/core/task.h"
 
-#include <unistd.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/core/guard.h"
 

@@ -60,7 +60,8 @@ public:
         void await_suspend(Routine::Handle h) {
             if (h.promise().state) {
                 auto f = future;
-                h.promise().state->wait = RoutineWait{RoutineWait::Kind::Condition, 0.0, [f] { return f.IsReady(); }};
+                h.promise().state->wait =
+                    RoutineWait{RoutineWait::Kind::Condition, 0.0, [f] { return f.IsReady(); }};
             }
         }
         T await_resume() const { return future.Get(); }

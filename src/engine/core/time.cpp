@@ -4,16 +4,36 @@
 
 namespace engine {
 
-double Time::time() { return Engine::Current().time().time; }
-double Time::unscaledTime() { return Engine::Current().time().unscaledTime; }
-double Time::realtimeSinceStartup() { return Engine::Current().RealNow(); }
-float Time::deltaTime() { return Engine::Current().time().deltaTime; }
-float Time::unscaledDeltaTime() { return Engine::Current().time().unscaledDeltaTime; }
-float Time::timeScale() { return Engine::Current().time().timeScale; }
-void Time::SetTimeScale(float scale) { Engine::Current().time().timeScale = scale < 0.0f ? 0.0f : scale; }
-long long Time::frameCount() { return Engine::Current().time().frameCount; }
-int Time::targetFrameRate() { return Engine::Current().time().targetFrameRate; }
-void Time::SetTargetFrameRate(int fps) { Engine::Current().time().targetFrameRate = fps; }
+double Time::time() {
+    return Engine::Current().time().time;
+}
+double Time::unscaledTime() {
+    return Engine::Current().time().unscaledTime;
+}
+double Time::realtimeSinceStartup() {
+    return Engine::Current().RealNow();
+}
+float Time::deltaTime() {
+    return Engine::Current().time().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return Engine::Current().time().unscaledDeltaTime;
+}
+float Time::timeScale() {
+    return Engine::Current().time().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    Engine::Current().time().timeScale = scale < 0.0f ? 0.0f : scale;
+}
+long long Time::frameCount() {
+    return Engine::Current().time().frameCount;
+}
+int Time::targetFrameRate() {
+    return Engine::Current().time().targetFrameRate;
+}
+void Time::SetTargetFrameRate(int fps) {
+    Engine::Current().time().targetFrameRate = fps;
+}
 
 void FramePacer::WaitForNextFrame(int fps) {
     double now = now_();

@@ -32,7 +32,8 @@ Vec2 Transform::InverseTransformPoint(Vec2 world) const {
     Vec2 p = world;
     if (auto* parentTransform = parent()) p = parentTransform->InverseTransformPoint(world);
     p = Rotate(p - localPosition.xy(), -localRotation);
-    return {localScale.x != 0.0f ? p.x / localScale.x : 0.0f, localScale.y != 0.0f ? p.y / localScale.y : 0.0f};
+    return {localScale.x != 0.0f ? p.x / localScale.x : 0.0f,
+            localScale.y != 0.0f ? p.y / localScale.y : 0.0f};
 }
 
 Vec3 Transform::position() const {
@@ -51,7 +52,8 @@ void Transform::SetPosition(Vec3 world) {
 
 Vec3 Transform::lossyScale() const {
     Vec3 s = localScale;
-    for (auto* p = parent(); p; p = p->parent()) s = {s.x * p->localScale.x, s.y * p->localScale.y, s.z * p->localScale.z};
+    for (auto* p = parent(); p; p = p->parent())
+        s = {s.x * p->localScale.x, s.y * p->localScale.y, s.z * p->localScale.z};
     return s;
 }
 

@@ -45,9 +45,9 @@ private:
         int id = 0;
         Vec2 position;
         Vec2 lastReported;
-        bool down = false;       // currently down
-        bool began = false;      // went down since the last frame
-        bool ended = false;      // went up since the last frame
+        bool down = false;   // currently down
+        bool began = false;  // went down since the last frame
+        bool ended = false;  // went up since the last frame
         bool canceled = false;
         bool reportedBegan = false;
     };

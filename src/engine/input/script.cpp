@@ -52,7 +52,8 @@ ScriptParseResult ParseScript(std::string_view text) {
     size_t pos = 0;
     while (pos <= text.size()) {
         size_t nl = text.find('\n', pos);
-        std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        std::string_view line =
+            text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
         pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
         ++lineNo;
         auto w = Words(line);
@@ -69,14 +70,14 @@ ScriptParseResult ParseScript(std::string_view text) {
             why = "expected: tap X Y | tap @Path";
         } else if (cmd == "hold") {
             step.kind = ScriptStep::Kind::Hold;
-            ok = ParsePoint(w, i, step.from, step.target) && i + 1 == w.size() && ParseNumber(w[i], step.seconds) &&
-                 step.seconds >= 0;
+            ok = ParsePoint(w, i, step.from, step.target) && i + 1 == w.size() &&
+                 ParseNumber(w[i], step.seconds) && step.seconds >= 0;
             why = "expected: hold X Y SECONDS | hold @Path SECONDS";
         } else if (cmd == "swipe") {
             step.kind = ScriptStep::Kind::Swipe;
             std::string unused;
-            ok = ParsePoint(w, i, step.from, step.target) && ParsePoint(w, i, step.to, unused) && unused.empty() &&
-                 i + 1 == w.size() && ParseNumber(w[i], step.seconds) && step.seconds > 0;
+            ok = ParsePoint(w, i, step.from, step.target) && ParsePoint(w, i, step.to, unused) &&
+                 unused.empty() && i + 1 == w.size() && ParseNumber(w[i], step.seconds) && step.seconds > 0;
             why = "expected: swipe X1 Y1 X2 Y2 SECONDS";
         } else if (cmd == "wait") {
             why = "expected: wait FRAMES | wait SECONDSs";

@@ -29,7 +29,8 @@ void Collect(GameObject& object, const ViewTransform& view, std::vector<DrawItem
         float w = std::abs(shape->size.x * scale.x), h = std::abs(shape->size.y * scale.y);
         Vec2 bottomLeft = view.WorldToScreen({pos.x - w * 0.5f, pos.y - h * 0.5f});
         Vec2 topRight = view.WorldToScreen({pos.x + w * 0.5f, pos.y + h * 0.5f});
-        out.push_back({object.Path(), Rect{bottomLeft.x, bottomLeft.y, topRight.x - bottomLeft.x, topRight.y - bottomLeft.y},
+        out.push_back({object.Path(),
+                       Rect{bottomLeft.x, bottomLeft.y, topRight.x - bottomLeft.x, topRight.y - bottomLeft.y},
                        shape->color, shape->sortingOrder});
     }
     for (auto& child : object.children()) Collect(*child, view, out);
@@ -42,7 +43,8 @@ std::vector<DrawItem> CollectDrawList(Engine& engine, const ViewTransform& view)
         for (auto& root : active->roots()) Collect(*root, view, out);
     }
     for (auto& root : engine.scenes().persistentScene().roots()) Collect(*root, view, out);
-    std::stable_sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) { return a.sortingOrder < b.sortingOrder; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.sortingOrder < b.sortingOrder; });
     return out;
 }
 

@@ -24,16 +24,19 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
             return nullptr;
         }
         b->ownsVideo_ = true;
-        b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                      options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        b->window_ =
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!b->window_) {
             if (error) *error = std::string("SDL window: ") + SDL_GetError();
             return nullptr;
         }
-        b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        b->renderer_ =
+            SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
     } else {
-        b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32);
+        b->surface_ =
+            SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32);
         if (!b->surface_) {
             if (error) *error = std::string("SDL surface: ") + SDL_GetError();
             return nullptr;
@@ -74,7 +77,9 @@ bool SdlBackend::PollEvents(Engine& engine) {
     // Mouse coordinates are in window points; the screen is in renderer pixels (they differ on high-DPI).
     float sx = size.x / static_cast<float>(std::max(1, windowW));
     float sy = size.y / static_cast<float>(std::max(1, windowH));
-    auto toScreen = [&](int x, int y) { return Vec2{static_cast<float>(x) * sx, size.y - static_cast<float>(y) * sy}; };
+    auto toScreen = [&](int x, int y) {
+        return Vec2{static_cast<float>(x) * sx, size.y - static_cast<float>(y) * sy};
+    };
 
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -89,7 +94,8 @@ bool SdlBackend::PollEvents(Engine& engine) {
                     input.PointerUp(kMouseFinger, toScreen(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) input.PointerMove(kMouseFinger, toScreen(e.motion.x, e.motion.y));
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    input.PointerMove(kMouseFinger, toScreen(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEWHEEL: input.Scroll(static_cast<float>(e.wheel.y)); break;
             case SDL_FINGERDOWN:
@@ -97,9 +103,12 @@ bool SdlBackend::PollEvents(Engine& engine) {
             case SDL_FINGERUP: {
                 int id = kFirstTouchFinger + static_cast<int>(e.tfinger.fingerId % 1000);
                 Vec2 p{e.tfinger.x * size.x, size.y - e.tfinger.y * size.y};
-                if (e.type == SDL_FINGERDOWN) input.PointerDown(id, p);
-                else if (e.type == SDL_FINGERMOTION) input.PointerMove(id, p);
-                else input.PointerUp(id, p);
+                if (e.type == SDL_FINGERDOWN)
+                    input.PointerDown(id, p);
+                else if (e.type == SDL_FINGERMOTION)
+                    input.PointerMove(id, p);
+                else
+                    input.PointerUp(id, p);
                 break;
             }
             case SDL_KEYDOWN:
@@ -136,8 +145,8 @@ void SdlBackend::Present(Engine& engine) {
     for (const DrawItem& item : CollectDrawList(engine, view_)) {
         auto c = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
         SDL_SetRenderDrawColor(renderer_, c(item.color.r), c(item.color.g), c(item.color.b), c(item.color.a));
-        SDL_FRect r{item.screenRect.x, view_.screenSize.y - item.screenRect.y - item.screenRect.height, item.screenRect.width,
-                    item.screenRect.height};
+        SDL_FRect r{item.screenRect.x, view_.screenSize.y - item.screenRect.y - item.screenRect.height,
+                    item.screenRect.width, item.screenRect.height};
         SDL_RenderFillRectF(renderer_, &r);
     }
     SDL_RenderPresent(renderer_);
@@ -149,8 +158,10 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
         shot = surface_;
     } else {
         Vec2 size = ScreenSize();
-        shot = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32, SDL_PIXELFORMAT_RGBA32);
-        if (!shot || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+        shot = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
+                                              SDL_PIXELFORMAT_RGBA32);
+        if (!shot || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                          shot->pitch) != 0) {
             Log::Error(std::string("Screenshot failed: ") + SDL_GetError());
             if (shot) SDL_FreeSurface(shot);
             return false;

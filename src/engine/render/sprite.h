@@ -30,10 +30,10 @@ struct SpriteBorder {
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture> texture;
-    Rect rect;                       // region in texture pixels
-    Vec2 pivot{0.5f, 0.5f};          // 0..1 within the region
+    Rect rect;               // region in texture pixels
+    Vec2 pivot{0.5f, 0.5f};  // 0..1 within the region
     float pixelsPerUnit = 100.0f;
-    SpriteBorder border;             // for sliced drawing, in pixels
+    SpriteBorder border;  // for sliced drawing, in pixels
     Vec2 SizeInUnits() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
 };
 

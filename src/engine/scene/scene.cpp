@@ -27,7 +27,8 @@ void SceneManager::Register(int index, SceneDefinition definition) {
 }
 
 bool SceneManager::IsRegistered(int index) const {
-    return std::any_of(definitions_.begin(), definitions_.end(), [index](auto& d) { return d.first == index; });
+    return std::any_of(definitions_.begin(), definitions_.end(),
+                       [index](auto& d) { return d.first == index; });
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
@@ -42,27 +43,32 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
     return op;
 }
 
-Scene& SceneManager::creationScene() const { return building_ ? *building_ : *active_; }
+Scene& SceneManager::creationScene() const {
+    return building_ ? *building_ : *active_;
+}
 
 void SceneManager::Step() {
     if (!current_) {
         if (queue_.empty()) return;
         auto op = queue_.front();
         queue_.pop_front();
-        auto it = std::find_if(definitions_.begin(), definitions_.end(), [&](auto& d) { return d.first == op->sceneIndex; });
+        auto it = std::find_if(definitions_.begin(), definitions_.end(),
+                               [&](auto& d) { return d.first == op->sceneIndex; });
         current_ = std::make_unique<Load>();
         current_->op = op;
         current_->scene = std::make_unique<Scene>(op->sceneIndex, it->second.name, false);
         return;  // building starts next frame, so the frame that asked for the load still shows
     }
-    auto it = std::find_if(definitions_.begin(), definitions_.end(), [&](auto& d) { return d.first == current_->op->sceneIndex; });
+    auto it = std::find_if(definitions_.begin(), definitions_.end(),
+                           [&](auto& d) { return d.first == current_->op->sceneIndex; });
     const auto& steps = it->second.steps;
     if (current_->nextStep < steps.size()) {
         building_ = current_->scene.get();
         Guard("scene build step", steps[current_->nextStep]);
         building_ = nullptr;
         ++current_->nextStep;
-        current_->op->progress = 0.9f * static_cast<float>(current_->nextStep) / static_cast<float>(steps.size());
+        current_->op->progress =
+            0.9f * static_cast<float>(current_->nextStep) / static_cast<float>(steps.size());
         return;
     }
     Activate();

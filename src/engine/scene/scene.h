@@ -17,7 +17,8 @@ class GameObject;
 // activated.
 class Scene {
 public:
-    Scene(int buildIndex, std::string name, bool activated) : buildIndex_(buildIndex), name_(std::move(name)), activated_(activated) {}
+    Scene(int buildIndex, std::string name, bool activated)
+        : buildIndex_(buildIndex), name_(std::move(name)), activated_(activated) {}
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;

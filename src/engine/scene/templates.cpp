@@ -5,9 +5,13 @@
 
 namespace engine {
 
-void TemplateRegistry::Register(std::string path, Builder builder) { builders_[std::move(path)] = std::move(builder); }
+void TemplateRegistry::Register(std::string path, Builder builder) {
+    builders_[std::move(path)] = std::move(builder);
+}
 
-bool TemplateRegistry::Exists(std::string_view path) const { return builders_.find(path) != builders_.end(); }
+bool TemplateRegistry::Exists(std::string_view path) const {
+    return builders_.find(path) != builders_.end();
+}
 
 std::vector<std::string> TemplateRegistry::Paths() const {
     std::vector<std::string> out;

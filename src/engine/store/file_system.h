@@ -29,7 +29,8 @@ public:
     virtual void Move(const std::string& from, const std::string& to) = 0;
     // Puts source in place of destination, keeping the old destination as backup (when backup is not empty).
     // Atomic and durable: after a crash at any point destination holds either the old or the new content.
-    virtual void Replace(const std::string& source, const std::string& destination, const std::string& backup) = 0;
+    virtual void Replace(const std::string& source, const std::string& destination,
+                         const std::string& backup) = 0;
     virtual void Delete(const std::string& path) = 0;
     // Every file below folder, subfolders included, as full paths in a stable order.
     virtual std::vector<std::string> ListFilesRecursive(const std::string& folder) const = 0;

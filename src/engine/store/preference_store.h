@@ -39,7 +39,9 @@ public:
     static std::string GetString(std::string_view key) { return Store().GetString(key); }
     static void SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
     static void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
-    static void SetString(std::string_view key, std::string value) { Store().SetString(key, std::move(value)); }
+    static void SetString(std::string_view key, std::string value) {
+        Store().SetString(key, std::move(value));
+    }
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
