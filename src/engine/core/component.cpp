@@ -23,18 +23,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (destroying_ || !gameObject_->activeInHierarchy()) return;
-    if (enabled) {
-        if (!awoken_) {
-            engine().TryWake(this);
-        } else if (!enableNotified_) {
-            enableNotified_ = true;
-            Guard("OnEnable", [this] { OnEnable(); });
-        }
-    } else if (enableNotified_) {
-        enableNotified_ = false;
-        Guard("OnDisable", [this] { OnDisable(); });
-    }
+    if (!destroying_) engine().SyncEnabled(*this);
 }
 
 void Component::Invoke(std::string name, double delay, std::function<void()> fn) {

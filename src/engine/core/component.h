@@ -65,8 +65,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // A message sent to this object by name (see Engine::SendMessage).
@@ -82,7 +80,14 @@ private:
     friend class Engine;
     friend class GameObject;
 
+    // Most components never update; these defaults take them out of the frame loop after one call. They are
+    // private so that an override cannot call them by mistake.
+    virtual void Update() { wantsUpdate_ = false; }
+    virtual void LateUpdate() { wantsLateUpdate_ = false; }
+
     GameObject* gameObject_ = nullptr;
+    bool wantsUpdate_ = true;
+    bool wantsLateUpdate_ = true;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -13,13 +13,6 @@ namespace engine {
 namespace {
 Engine* g_current = nullptr;
 
-std::vector<WeakRef<Component>> Snapshot(const std::vector<std::unique_ptr<Component>>& components) {
-    std::vector<WeakRef<Component>> out;
-    out.reserve(components.size());
-    for (auto& c : components) out.emplace_back(c.get());
-    return out;
-}
-
 double SteadySeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -37,7 +30,6 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 }
 
 Engine::~Engine() {
-    shuttingDown_ = true;
     // Objects go first, with their destroy steps (the save thread joins in one of them).
     scenes_->UnloadAll();
     ProcessDestroys();
@@ -46,6 +38,8 @@ Engine::~Engine() {
     workers_.reset();
     mainThread_.Drain();
     LogHub::Dispatch();
+    backend_.reset();
+    services_.Clear();
     scenes_.reset();
     g_current = nullptr;
 }
@@ -60,7 +54,8 @@ Engine* Engine::CurrentOrNull() {
 }
 
 double Engine::RealNow() const {
-    return config_.realClock() - realStart_;
+    // With a fixed step real time is stepped too, so a run does not depend on the speed of the machine.
+    return config_.fixedDeltaTime ? time_.unscaledTime : config_.realClock() - realStart_;
 }
 
 void Engine::SetBackend(std::unique_ptr<RenderBackend> backend) {
@@ -85,22 +80,27 @@ void Engine::Step(double deltaSeconds) {
     time_.deltaTime = static_cast<float>(gameDelta);
     time_.unscaledTime += deltaSeconds;
     time_.time += gameDelta;
-    time_.realtimeSinceStartup = config_.fixedDeltaTime ? time_.unscaledTime : RealNow();
+    time_.realtimeSinceStartup = RealNow();
     ++time_.frameCount;
 
     input_.BeginFrame();
     scenes_->Step();
     templates_.Step();
     RunStarts();
-    RunUpdates(false);
+    events_.beforeUpdate.Raise();
+    RunUpdates("Update", &Component::wantsUpdate_, &Component::Update);
     RunInvokes();
     RunRoutines();
-    RunUpdates(true);
+    // What this frame made starts now, so that it is never drawn half set up.
+    RunStarts();
+    events_.afterUpdate.Raise();
+    RunUpdates("LateUpdate", &Component::wantsLateUpdate_, &Component::LateUpdate);
     mainThread_.Drain();
     LogHub::Dispatch();
     ProcessDestroys();
     CleanupRoutines();
     if (registryDirty_) CompactRegistry();
+    events_.frameEnded.Raise();
 }
 
 void Engine::StepFrames(int frames) {
@@ -130,7 +130,6 @@ void Engine::RegisterComponent(Component* component) {
     component->registryIndex_ = registry_.size();
     registry_.push_back(component);
     ++liveComponents_;
-    pendingStart_.emplace_back(component);
 }
 
 void Engine::UnregisterComponent(Component* component) {
@@ -162,12 +161,21 @@ void Engine::TryWake(Component* c) {
         deferredWake_.emplace_back(c);
         return;
     }
-    WeakRef<Component> ref(c);
     c->awoken_ = true;
     Guard("Awake", [&] { c->Awake(); });
-    if (ref && c->enabled_ && !c->enableNotified_ && go.activeInHierarchy_ && !c->destroying_) {
-        c->enableNotified_ = true;
-        Guard("OnEnable", [&] { c->OnEnable(); });
+    SyncEnabled(*c);
+}
+
+// Runs OnEnable or OnDisable when the component's state differs from the one it was last told.
+void Engine::SyncEnabled(Component& c) {
+    const bool running = c.awoken_ && !c.destroying_ && c.isActiveAndEnabled();
+    if (running == c.enableNotified_) return;
+    c.enableNotified_ = running;
+    if (running) {
+        if (!c.started_) pendingStart_.emplace_back(&c);
+        Guard("OnEnable", [&] { c.OnEnable(); });
+    } else {
+        Guard("OnDisable", [&] { c.OnDisable(); });
     }
 }
 
@@ -180,69 +188,44 @@ void Engine::EndWakeBatch() {
     }
 }
 
+// The walks below go by index because a callback may add components and children.
 void Engine::WakeTree(GameObject& object) {
-    WeakRef<GameObject> ref(&object);
-    auto components = object.components_.size();
-    for (size_t i = 0; i < components && ref; ++i) TryWake(object.components_[i].get());
-    if (!ref) return;
+    for (size_t i = 0; i < object.components_.size(); ++i) TryWake(object.components_[i].get());
     for (size_t i = 0; i < object.children_.size(); ++i) WakeTree(*object.children_[i]);
 }
 
-void Engine::ActivationChanged(GameObject& object, bool nowActive) {
-    // Snapshot: a handler may add components.
-    auto list = Snapshot(object.components_);
-    for (auto& ref : list) {
-        Component* c = ref.get();
-        if (!c || c->destroying_) continue;
-        if (nowActive) {
-            if (!c->awoken_) {
-                TryWake(c);
-            } else if (c->enabled_ && !c->enableNotified_) {
-                c->enableNotified_ = true;
-                Guard("OnEnable", [&] { c->OnEnable(); });
-            }
-        } else {
-            StopRoutines(*c);
-            if (c->enableNotified_) {
-                c->enableNotified_ = false;
-                Guard("OnDisable", [&] { c->OnDisable(); });
-            }
-        }
+void Engine::ActivationChanged(GameObject& object) {
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.destroying_) continue;
+        if (!object.activeInHierarchy_) StopRoutines(c);
+        TryWake(&c);
+        SyncEnabled(c);
+    }
+    for (size_t i = 0; i < object.children_.size(); ++i) {
+        if (object.children_[i]->activeSelf_) ActivationChanged(*object.children_[i]);
     }
 }
 
 void Engine::RunStarts() {
-    if (pendingStart_.empty()) return;
-    auto list = std::move(pendingStart_);
-    pendingStart_.clear();
-    std::vector<WeakRef<Component>> keep;
-    for (auto& ref : list) {
-        Component* c = ref.get();
-        if (!c || c->started_) continue;
-        if (!c->awoken_ || !c->isActiveAndEnabled() || c->destroying_) {
-            keep.push_back(ref);
+    // A start step may make or enable more components; they join the list and start in this same pass.
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i].get();
+        if (!c || c->started_ || !c->enableNotified_ || c->destroying_ || c->gameObject_->destroying_)
             continue;
-        }
         c->started_ = true;
         Guard("Start", [&] { c->Start(); });
     }
-    // Components registered during these starts were appended to pendingStart_ meanwhile.
-    keep.insert(keep.end(), pendingStart_.begin(), pendingStart_.end());
-    pendingStart_ = std::move(keep);
+    pendingStart_.clear();
 }
 
-void Engine::RunUpdates(bool late) {
-    size_t count = registry_.size();
+void Engine::RunUpdates(std::string_view step, bool Component::*wanted, void (Component::*update)()) {
+    const size_t count = registry_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = registry_[i];
-        if (!c || !c->started_ || c->destroying_ || !c->enabled_) continue;
-        const GameObject& go = *c->gameObject_;
-        if (!go.activeInHierarchy_ || go.destroying_) continue;
-        if (late) {
-            Guard("LateUpdate", [c] { c->LateUpdate(); });
-        } else {
-            Guard("Update", [c] { c->Update(); });
-        }
+        if (!c || !(c->*wanted) || !c->started_ || !c->enableNotified_) continue;
+        if (c->destroying_ || c->gameObject_->destroying_) continue;
+        Guard(step, [&] { (c->*update)(); });
     }
 }
 
@@ -385,59 +368,33 @@ void Engine::QueueDestroy(Component* component) {
     destroyComponents_.emplace_back(component);
 }
 
+void Engine::NotifyDestroy(Component& c) {
+    if (c.destroyNotified_) return;
+    c.destroyNotified_ = true;
+    c.destroying_ = true;
+    StopRoutines(c);
+    SyncEnabled(c);
+    if (c.awoken_) Guard("OnDestroy", [&] { c.OnDestroy(); });
+    c.connections_.clear();
+}
+
 void Engine::NotifyDestroyTree(GameObject& object) {
-    auto list = Snapshot(object.components_);
-    for (auto& ref : list) {
-        Component* c = ref.get();
-        if (!c) continue;
-        c->destroying_ = true;
-        StopRoutines(*c);
-        if (c->enableNotified_) {
-            c->enableNotified_ = false;
-            Guard("OnDisable", [&] { c->OnDisable(); });
-        }
-    }
-    for (auto& ref : list) {
-        Component* c = ref.get();
-        if (!c || c->destroyNotified_) continue;
-        c->destroyNotified_ = true;
-        if (c->awoken_) Guard("OnDestroy", [&] { c->OnDestroy(); });
-        c->connections_.clear();
-    }
+    for (size_t i = 0; i < object.components_.size(); ++i) NotifyDestroy(*object.components_[i]);
     for (size_t i = 0; i < object.children_.size(); ++i) NotifyDestroyTree(*object.children_[i]);
 }
 
 void Engine::DestroyImmediate(GameObject* object) {
-    if (!object) return;
-    WeakRef<GameObject> ref(object);
     MarkDestroying(*object);
     NotifyDestroyTree(*object);
-    if (!ref) return;
-    auto owned = object->DetachFromOwner();
-    owned.reset();
+    object->DetachFromOwner().reset();
 }
 
 void Engine::DestroyComponentImmediate(Component* c) {
-    WeakRef<Component> ref(c);
-    c->destroying_ = true;
-    StopRoutines(*c);
-    if (c->enableNotified_) {
-        c->enableNotified_ = false;
-        Guard("OnDisable", [&] { c->OnDisable(); });
-    }
-    if (ref && !c->destroyNotified_) {
-        c->destroyNotified_ = true;
-        if (c->awoken_) Guard("OnDestroy", [&] { c->OnDestroy(); });
-    }
-    if (!ref) return;
+    NotifyDestroy(*c);
     auto& list = c->gameObject_->components_;
-    auto it = std::find_if(list.begin(), list.end(),
-                           [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
-    if (it != list.end()) {
-        auto owned = std::move(*it);
-        list.erase(it);
-        owned.reset();
-    }
+    const auto it = std::ranges::find(list, c, &std::unique_ptr<Component>::get);
+    const auto owned = std::move(*it);
+    list.erase(it);
 }
 
 void Engine::ProcessDestroys() {
@@ -465,10 +422,9 @@ bool Engine::SendMessage(std::string_view objectName, std::string_view method, s
                      std::string(objectName) + "'");
         return false;
     }
-    auto list = Snapshot(target->components_);
-    for (auto& ref : list) {
-        if (auto* c = ref.get(); c && !c->destroying_)
-            Guard("OnMessage", [&] { c->OnMessage(method, argument); });
+    for (size_t i = 0; i < target->components_.size(); ++i) {
+        Component& c = *target->components_[i];
+        if (!c.destroying_) Guard("OnMessage", [&] { c.OnMessage(method, argument); });
     }
     return true;
 }
@@ -485,10 +441,12 @@ void Engine::NotifyFocus(bool focused) {
 
 void Engine::NotifyPause(bool paused) {
     ForEachAwakeComponent("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+    events_.pauseChanged.Raise(paused);
 }
 
 void Engine::NotifyQuit() {
     ForEachAwakeComponent("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
+    events_.quitting.Raise();
 }
 
 // --- awaitables that read the clock ---------------------------------------------------------------------

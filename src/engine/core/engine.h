@@ -12,6 +12,8 @@
 #include "engine/core/handle.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine/core/routine.h"
+#include "engine/core/service.h"
+#include "engine/core/signal.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -27,6 +29,16 @@ struct EngineConfig {
     // Seconds since an arbitrary start; defaults to the steady clock.
     std::function<double()> realClock;
     int workerThreads = 2;
+};
+
+// Where the engine's systems (pointer events, layout, audio, the preference store) hook into the frame.
+struct EngineEvents {
+    Signal<> beforeUpdate;      // this frame's touches are known and new components have started
+    Signal<> afterUpdate;       // after Update, delayed calls and routines; before LateUpdate
+    Signal<> frameEnded;        // the scene is final for this frame; it is drawn next
+    Signal<> sceneChanged;      // a new scene has woken
+    Signal<bool> pauseChanged;  // true: the app went to the background
+    Signal<> quitting;
 };
 
 // One running game: scenes, objects, components and their frame steps, delayed calls, routines, time and
@@ -61,6 +73,8 @@ public:
     SceneManager& scenes() { return *scenes_; }
     TemplateRegistry& templates() { return templates_; }
     MainThreadQueue& mainThread() { return mainThread_; }
+    EngineEvents& events() { return events_; }
+    ServiceRegistry& services() { return services_; }
     WorkerPool& workers() { return *workers_; }
 
     void SetBackend(std::unique_ptr<RenderBackend> backend);
@@ -116,7 +130,9 @@ private:
     void TryWake(Component* component);
     void EndWakeBatch();
     void WakeTree(GameObject& object);
-    void ActivationChanged(GameObject& object, bool nowActive);
+    void ActivationChanged(GameObject& object);
+    void SyncEnabled(Component& component);
+    void NotifyDestroy(Component& component);
     static void MarkDestroying(GameObject& object);
     void ForEachAwakeComponent(std::string_view step, const std::function<void(Component&)>& fn);
     void QueueDestroy(GameObject* object);
@@ -126,7 +142,7 @@ private:
     void NotifyDestroyTree(GameObject& object);
     void ProcessDestroys();
     void RunStarts();
-    void RunUpdates(bool late);
+    void RunUpdates(std::string_view step, bool Component::*wanted, void (Component::*update)());
     void RunInvokes();
     void RunRoutines();
     void CleanupRoutines();
@@ -139,6 +155,8 @@ private:
     EngineConfig config_;
     TimeState time_;
     double realStart_ = 0.0;
+    EngineEvents events_;
+    ServiceRegistry services_;
     Input input_;
     std::unique_ptr<SceneManager> scenes_;
     TemplateRegistry templates_;
@@ -146,7 +164,6 @@ private:
     std::unique_ptr<WorkerPool> workers_;
     std::unique_ptr<RenderBackend> backend_;
     bool quitRequested_ = false;
-    bool shuttingDown_ = false;
 
     std::vector<Component*> registry_;
     size_t liveComponents_ = 0;

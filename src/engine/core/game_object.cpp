@@ -23,6 +23,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     if (parent) {
         raw->parent_ = parent;
         raw->activeInHierarchy_ = parent->activeInHierarchy_;
+        raw->destroying_ = parent->destroying_;
         parent->children_.push_back(std::move(owned));
     } else {
         Scene& scene = engine.scenes().creationScene();
@@ -129,17 +130,22 @@ Scene* GameObject::scene() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    UpdateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+    RefreshActivation();
 }
 
-void GameObject::UpdateActiveInHierarchy(bool parentActive) {
-    bool now = parentActive && activeSelf_;
-    if (now == activeInHierarchy_) return;
-    activeInHierarchy_ = now;
-    WeakRef<GameObject> self(this);
-    engine_->ActivationChanged(*this, now);
-    if (!self) return;
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy(activeInHierarchy_);
+void GameObject::RefreshActivation() {
+    const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (active == activeInHierarchy_) return;
+    // The whole subtree changes before any callback runs, so an OnEnable finds its children active.
+    SetActiveInHierarchy(active);
+    engine_->ActivationChanged(*this);
+}
+
+void GameObject::SetActiveInHierarchy(bool active) {
+    activeInHierarchy_ = active;
+    for (auto& child : children_) {
+        if (child->activeSelf_) child->SetActiveInHierarchy(active);
+    }
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -159,7 +165,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         scene_->roots_.push_back(std::move(owned));
     }
     if (worldPositionStays) transform_.SetPosition(worldPos);
-    UpdateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+    RefreshActivation();
     // Moving under an active parent of a loaded scene may wake what had not woken yet.
     if (activeInHierarchy_) engine_->WakeTree(*this);
 }

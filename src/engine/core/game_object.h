@@ -137,7 +137,8 @@ private:
     }
 
     void AttachComponent(std::unique_ptr<Component> component);
-    void UpdateActiveInHierarchy(bool parentActive);
+    void RefreshActivation();
+    void SetActiveInHierarchy(bool active);
     std::unique_ptr<GameObject> DetachFromOwner();
 
     Engine* engine_;

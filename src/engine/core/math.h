@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace engine {
 
@@ -15,6 +16,7 @@ struct Vec2 {
 
     constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
     constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+    constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
     constexpr Vec2& operator+=(Vec2 o) {
@@ -64,7 +66,19 @@ struct Color {
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
-    // 0xRRGGBB or 0xRRGGBBAA when hasAlpha is set.
+    constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
+    // From x at t = 0 to y at t = 1.
+    static constexpr Color Mix(Color x, Color y, float t) {
+        return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
+    }
+    constexpr Color Lighter(float t) const { return Mix(*this, White().WithAlpha(a), t); }
+    constexpr Color Darker(float t) const { return Mix(*this, Black().WithAlpha(a), t); }
+    static constexpr Color Bytes(int red, int green, int blue, int alpha = 255) {
+        return {static_cast<float>(red) / 255.0f, static_cast<float>(green) / 255.0f,
+                static_cast<float>(blue) / 255.0f, static_cast<float>(alpha) / 255.0f};
+    }
+    // From 0xRRGGBB.
     static constexpr Color Hex(uint32_t rgb, float alpha = 1.0f) {
         return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
                 static_cast<float>((rgb >> 8) & 0xFF) / 255.0f, static_cast<float>(rgb & 0xFF) / 255.0f,
@@ -81,9 +95,14 @@ struct Rect {
     constexpr bool Contains(Vec2 p) const {
         return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height;
     }
+    constexpr Vec2 size() const { return {width, height}; }
+    constexpr Vec2 center() const { return {x + width / 2, y + height / 2}; }
     constexpr bool operator==(const Rect&) const = default;
 };
 
+constexpr float Radians(float degrees) {
+    return degrees * std::numbers::pi_v<float> / 180.0f;
+}
 inline float Clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }

@@ -43,13 +43,9 @@ void FramePacer::WaitForNextFrame(int fps) {
     }
     double period = 1.0 / fps;
     if (next_ < 0.0) next_ = now;
-    if (now < next_) {
-        sleep_(next_ - now);
-        now = now_();
-    }
-    // Late frames do not bank time: the next deadline counts from now.
+    if (now < next_) sleep_(next_ - now);
+    // A late frame does not bank time: the next deadline then counts from now.
     next_ = std::max(next_, now) + period;
-    if (next_ < now) next_ = now + period;
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/core/transform.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/core/game_object.h"
 
@@ -10,7 +9,7 @@ namespace engine {
 namespace {
 Vec2 Rotate(Vec2 v, float degrees) {
     if (degrees == 0.0f) return v;
-    float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    float r = Radians(degrees);
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }

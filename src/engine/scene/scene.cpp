@@ -90,6 +90,7 @@ void SceneManager::Activate() {
     for (size_t i = 0; i < active_->roots_.size(); ++i) engine_.WakeTree(*active_->roots_[i]);
     load->op->progress = 1.0f;
     load->op->isDone = true;
+    engine_.events().sceneChanged.Raise();
     load->op->completed.Raise();
 }
 
