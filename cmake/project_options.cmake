@@ -3,6 +3,8 @@ add_library(emberlore_options INTERFACE)
 target_compile_options(emberlore_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
   -Wimplicit-fallthrough -Werror
+  # Designated initialisers leave members at their defaults on purpose.
+  -Wno-missing-field-initializers
   # GCC 12 reports these from inside the standard library at -O3 (std::string concatenation) where no
   # fault is; the debug build still checks them.
   $<$<CONFIG:Release>:-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds>)

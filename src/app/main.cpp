@@ -6,7 +6,7 @@
 #include <sstream>
 #include <thread>
 
-#include "app/demo_scene.h"
+#include "app/game.h"
 #include "app/options.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
         engine.SetBackend(std::move(backend));
     }
 
-    RegisterDemoScene(engine, 0);
+    InstallGame(engine);
     engine.scenes().LoadSceneAsync(0);
 
     std::unique_ptr<engine::ScriptRunner> runner;

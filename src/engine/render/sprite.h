@@ -5,16 +5,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/render/texture.h"
 
 namespace engine {
-
-// Pixels of one picture, owned by the backend that uploaded them (null backend: none).
-class Texture {
-public:
-    virtual ~Texture() = default;
-    virtual int width() const = 0;
-    virtual int height() const = 0;
-};
 
 // Distances from the edges of a sprite that stay unscaled when it is drawn sliced (left, bottom, right, top).
 struct SpriteBorder {
@@ -30,8 +23,8 @@ struct SpriteBorder {
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture> texture;
-    Rect rect;               // region in texture pixels
-    Vec2 pivot{0.5f, 0.5f};  // 0..1 within the region
+    Rect rect;               // region in texture pixels, from the top left
+    Vec2 pivot{0.5f, 0.5f};  // 0..1 within the region, from the bottom left
     float pixelsPerUnit = 100.0f;
     SpriteBorder border;  // for sliced drawing, in pixels
     Vec2 SizeInUnits() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }

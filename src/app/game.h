@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace emberlore {
+
+// Makes the game's pictures, sounds, templates and scenes known to a fresh engine.
+void InstallGame(engine::Engine& engine);
+
+}  // namespace emberlore

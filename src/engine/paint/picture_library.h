@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+class Painter;
+
+// How to draw one picture.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    Vec2 pivot{0.5f, 0.5f};  // 0..1 from the bottom left
+    float pixelsPerUnit = 100.0f;
+    SpriteBorder border{};
+    std::function<void(Painter&)> draw;
+};
+
+// The game's pictures by resource path. Each is painted when it is first drawn, and then kept.
+class PictureLibrary {
+public:
+    // The sprite will be named after the last segment of the path. A path is registered only once.
+    void Register(std::string path, Picture picture);
+    bool Exists(std::string_view path) const { return sprites_.contains(path); }
+    // Null, with an error logged, for an unknown path.
+    SpritePtr Get(std::string_view path) const;
+    std::vector<std::string> Paths() const;
+
+private:
+    std::map<std::string, SpritePtr, std::less<>> sprites_;
+};
+
+// The running engine's library.
+PictureLibrary& Pictures();
+
+}  // namespace engine

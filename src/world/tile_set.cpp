@@ -1,0 +1,15 @@
+#include "world/tile_set.h"
+
+#include <fmt/format.h>
+
+namespace emberlore {
+
+std::string TilePicturePath(MapLevel area, TileKind kind) {
+    static constexpr std::array<std::string_view, kTileKindCount> kNames = {
+        "ground",          "groundVariant", "groundDecorated", "secondGround", "road", "bridge",  "obstacle",
+        "obstacleVariant", "mountain",      "water",           "landmark",     "city", "signpost"};
+    return fmt::format("Images/Tiles/{}/{}", kAreaResourceNames.at(static_cast<size_t>(area)),
+                       kNames.at(static_cast<size_t>(kind)));
+}
+
+}  // namespace emberlore

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/game.h"
+#include "support/engine_test.h"
+
+namespace testing_support {
+
+// An engine that knows the game's pictures, sounds, templates and scenes; no scene is loaded yet.
+class GameTest : public EngineTest {
+protected:
+    GameTest() { emberlore::InstallGame(engine()); }
+};
+
+}  // namespace testing_support
