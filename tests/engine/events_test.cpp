@@ -128,7 +128,7 @@ TEST(InputTest, TouchPhasesFromPointerEvents) {
     input.BeginFrame();
     EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Moved);
     EXPECT_EQ(input.GetTouch(0).deltaPosition, (Vec2{5, 0}));
-    input.PointerCancel(3);
+    input.CancelTouches();
     input.BeginFrame();
     EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Canceled);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -15,9 +17,16 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
     Vec2 position;
     Vec2 deltaPosition;
+
+    bool IsDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }
 };
 
-// The touch state of the current frame, built from raw pointer events (SDL touch and mouse, or a script).
+enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter, Escape };
+
+// Typed UTF-8 text or an editing key.
+using KeyStroke = std::variant<std::string, EditKey>;
+
+// The input of the current frame, built from raw events (the platform's, or a script's).
 // A finger that goes down and up within one frame is still seen: Began this frame, Ended the next.
 class Input {
 public:
@@ -25,38 +34,55 @@ public:
     void PointerDown(int fingerId, Vec2 position);
     void PointerMove(int fingerId, Vec2 position);
     void PointerUp(int fingerId, Vec2 position);
-    void PointerCancel(int fingerId);
-    void Scroll(float amount) { scrollDelta_ += amount; }
+    void CancelTouches();
+    void Scroll(float notches) { pendingScroll_ += notches; }
+    void Type(KeyStroke stroke) { pendingKeys_.push_back(std::move(stroke)); }
 
-    // Turns the events since the last call into this frame's touches.
+    // Turns the events since the last call into this frame's input.
     void BeginFrame();
 
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
     std::optional<Touch> FindTouch(int fingerId) const;
-    float scrollDelta() const { return scrollDeltaFrame_; }
+
+    // Where a finger has just landed, else the first finger, else where the pointer was last seen.
+    Vec2 pointerPosition() const { return pointerPosition_; }
+    // The first finger (or the mouse button) went down in this frame.
+    bool PrimaryPressed() const { return !touches_.empty() && touches_[0].phase == TouchPhase::Began; }
+    // Wheel notches in this frame; positive away from the player.
+    float scrollDelta() const { return scroll_; }
+    // How many pixels two fingers moved apart in this frame. Turning the wheel counts as a pinch.
+    float PinchDelta() const;
+    const std::vector<KeyStroke>& keyStrokes() const { return keys_; }
+
+    // Set while a text field has the focus: the platform then offers its keyboard.
+    bool typing() const { return typing_; }
+    void SetTyping(bool typing) { typing_ = typing; }
 
     Vec2 screenSize() const { return screenSize_; }
     void SetScreenSize(Vec2 size) { screenSize_ = size; }
 
 private:
-    struct Finger {
-        int id = 0;
+    // One stay of a finger on the screen. A finger's next press waits until the last one is fully reported.
+    struct Press {
+        int fingerId = 0;
         Vec2 position;
-        Vec2 lastReported;
-        bool down = false;   // currently down
-        bool began = false;  // went down since the last frame
-        bool ended = false;  // went up since the last frame
-        bool canceled = false;
-        bool reportedBegan = false;
+        Vec2 reportedPosition;
+        std::optional<TouchPhase> reportedPhase;
+        std::optional<TouchPhase> ending;
     };
-    Finger& FingerFor(int id);
+    Press* HeldPress(int fingerId);
+    static Touch Report(Press& press);
 
-    std::vector<Finger> fingers_;
+    std::vector<Press> presses_;
     std::vector<Touch> touches_;
-    float scrollDelta_ = 0.0f;
-    float scrollDeltaFrame_ = 0.0f;
+    std::vector<KeyStroke> pendingKeys_;
+    std::vector<KeyStroke> keys_;
+    Vec2 pointerPosition_;
+    float pendingScroll_ = 0.0f;
+    float scroll_ = 0.0f;
+    bool typing_ = false;
     Vec2 screenSize_{1280.0f, 720.0f};
 };
 

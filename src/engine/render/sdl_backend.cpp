@@ -8,13 +8,6 @@
 
 namespace engine {
 
-namespace {
-// The finger ids of the mouse and of the key that stands in for a resting second finger.
-constexpr int kMouseFinger = 0;
-constexpr int kSecondFinger = 1;
-constexpr int kFirstTouchFinger = 10;
-}  // namespace
-
 std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::string* error) {
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     b->view_.screenSize = {static_cast<float>(options.width), static_cast<float>(options.height)};
@@ -69,73 +62,7 @@ Vec2 SdlBackend::ScreenSize() const {
 }
 
 bool SdlBackend::PollEvents(Engine& engine) {
-    if (!window_) return true;  // offscreen: no platform events
-    Input& input = engine.input();
-    Vec2 size = ScreenSize();
-    int windowW = 1, windowH = 1;
-    SDL_GetWindowSize(window_, &windowW, &windowH);
-    // Mouse coordinates are in window points; the screen is in renderer pixels (they differ on high-DPI).
-    float sx = size.x / static_cast<float>(std::max(1, windowW));
-    float sy = size.y / static_cast<float>(std::max(1, windowH));
-    auto toScreen = [&](int x, int y) {
-        return Vec2{static_cast<float>(x) * sx, size.y - static_cast<float>(y) * sy};
-    };
-
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT: return false;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                    input.PointerDown(kMouseFinger, toScreen(e.button.x, e.button.y));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                    input.PointerUp(kMouseFinger, toScreen(e.button.x, e.button.y));
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    input.PointerMove(kMouseFinger, toScreen(e.motion.x, e.motion.y));
-                break;
-            case SDL_MOUSEWHEEL: input.Scroll(static_cast<float>(e.wheel.y)); break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                int id = kFirstTouchFinger + static_cast<int>(e.tfinger.fingerId % 1000);
-                Vec2 p{e.tfinger.x * size.x, size.y - e.tfinger.y * size.y};
-                if (e.type == SDL_FINGERDOWN)
-                    input.PointerDown(id, p);
-                else if (e.type == SDL_FINGERMOTION)
-                    input.PointerMove(id, p);
-                else
-                    input.PointerUp(id, p);
-                break;
-            }
-            case SDL_KEYDOWN:
-                // Space stands in for a second finger resting on the left half of the screen.
-                if (e.key.keysym.sym == SDLK_SPACE && !e.key.repeat && !secondFingerDown_) {
-                    secondFingerDown_ = true;
-                    input.PointerDown(kSecondFinger, {size.x * 0.25f, size.y * 0.5f});
-                }
-                break;
-            case SDL_KEYUP:
-                if (e.key.keysym.sym == SDLK_SPACE && secondFingerDown_) {
-                    secondFingerDown_ = false;
-                    input.PointerUp(kSecondFinger, {size.x * 0.25f, size.y * 0.5f});
-                }
-                break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.NotifyFocus(true);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.NotifyFocus(false);
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.NotifyPause(true);
-                if (e.window.event == SDL_WINDOWEVENT_RESTORED) engine.NotifyPause(false);
-                break;
-            case SDL_APP_WILLENTERBACKGROUND: engine.NotifyPause(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: engine.NotifyPause(false); break;
-            default: break;
-        }
-    }
-    return true;
+    return !window_ || events_.Poll(engine, window_);
 }
 
 void SdlBackend::Present(Engine& engine) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/input/sdl_events.h"
 #include "engine/render/backend.h"
 #include "engine/render/draw_list.h"
 
@@ -42,7 +43,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen target
     bool ownsVideo_ = false;
-    bool secondFingerDown_ = false;
+    SdlEvents events_;
     ViewTransform view_;
 };
 
