@@ -67,7 +67,7 @@ protected:
     virtual void Start() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    // A message sent to this object by name (see Engine::SendMessage).
+    // A message sent to this object by name (see GameObject::SendMessage).
     virtual void OnMessage(std::string_view method, std::string_view argument) {
         (void)method;
         (void)argument;

@@ -422,10 +422,7 @@ bool Engine::SendMessage(std::string_view objectName, std::string_view method, s
                      std::string(objectName) + "'");
         return false;
     }
-    for (size_t i = 0; i < target->components_.size(); ++i) {
-        Component& c = *target->components_[i];
-        if (!c.destroying_) Guard("OnMessage", [&] { c.OnMessage(method, argument); });
-    }
+    target->SendMessage(method, argument);
     return true;
 }
 

@@ -121,6 +121,14 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     return owned;
 }
 
+void GameObject::SendMessage(std::string_view method, std::string_view argument) {
+    // By index: a receiver may add components.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component& component = *components_[i];
+        if (!component.destroying_) Guard("OnMessage", [&] { component.OnMessage(method, argument); });
+    }
+}
+
 Scene* GameObject::scene() const {
     const GameObject* o = this;
     while (o->parent_) o = o->parent_;

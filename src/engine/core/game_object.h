@@ -66,6 +66,9 @@ public:
     // The path from the root, "Root/a/b".
     std::string Path() const;
 
+    // Calls OnMessage on each of this object's components, in order.
+    void SendMessage(std::string_view method, std::string_view argument = {});
+
     Scene* scene() const;
     Engine& engine() const { return *engine_; }
 
