@@ -12,6 +12,11 @@
 using namespace engine;
 using testing_support::EngineTest;
 
+// Outside the unnamed namespace so that a stack trace can name it.
+[[gnu::noinline]] void ThrowFromDeepInside() {
+    throw std::out_of_range("index 7");
+}
+
 namespace {
 
 TEST(SignalTest, HandlersMayDisconnectThemselvesAndOthersDuringARaise) {
@@ -65,7 +70,7 @@ TEST_F(EngineEventsTest, ConnectionTrackedByAComponentGoesWithIt) {
 
 TEST_F(EngineEventsTest, ThrownErrorInUpdateIsLoggedAsExceptionAndOthersStillRun) {
     struct Thrower : Component {
-        void Update() override { throw std::out_of_range("index 7"); }
+        void Update() override { ThrowFromDeepInside(); }
     };
     struct Counter : Component {
         int updates = 0;
@@ -80,7 +85,7 @@ TEST_F(EngineEventsTest, ThrownErrorInUpdateIsLoggedAsExceptionAndOthersStillRun
     auto it =
         std::find_if(messages.begin(), messages.end(), [](auto& m) { return m.type == LogType::Exception; });
     EXPECT_NE(it->text.find("std::out_of_range"), std::string::npos);
-    EXPECT_FALSE(it->stackTrace.empty());
+    EXPECT_NE(it->stackTrace.find("ThrowFromDeepInside"), std::string::npos) << it->stackTrace;
 }
 
 TEST_F(EngineEventsTest, MessagesReachEveryComponentOfTheNamedObject) {

@@ -94,6 +94,52 @@ TEST_F(LifecycleTest, DeactivationDisablesTheSubtreeAndReactivationEnablesWithou
     EXPECT_EQ(trace, (std::vector<std::string>{"c.OnDisable", "c.OnEnable"}));
 }
 
+TEST_F(LifecycleTest, OnEnableFindsItsChildrenActiveAndMayHideItsOwnObjectAgain) {
+    struct Shy : Component {
+        bool sawChildActive = false;
+        void OnEnable() override {
+            sawChildActive = gameObject().GetChild(0)->activeInHierarchy();
+            gameObject().SetActive(false);
+        }
+    };
+    auto* view = GameObject::Create("View");
+    view->SetActive(false);
+    auto* child = GameObject::Create("Child", view);
+    child->AddComponent<Tracer>("child");
+    auto* shy = view->AddComponent<Shy>();
+
+    view->SetActive(true);
+    Step();
+
+    EXPECT_TRUE(shy->sawChildActive);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(LifecycleTest, WhatAFrameMakesStartsBeforeThatFrameIsDrawn) {
+    auto* maker = GameObject::Create("Maker")->AddComponent<Component>();
+    maker->Invoke("Make", 0.0, [] { GameObject::Create("Made")->AddComponent<Tracer>("made"); });
+    Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"made.Awake", "made.OnEnable", "made.Start"}));
+}
+
+TEST_F(LifecycleTest, ServicesOutlastTheObjectsAndEndWithTheirEngine) {
+    struct Tally {
+        int count = 0;
+        ~Tally() { g_trace->push_back("tally." + std::to_string(count)); }
+    };
+    struct CountsItsEnd : Component {
+        void OnDestroy() override { ++Service<Tally>().count; }
+    };
+    Service<Tally>().count = 5;
+    GameObject::Create("Counter")->AddComponent<CountsItsEnd>();
+
+    engine_.reset();
+    EXPECT_EQ(trace, std::vector<std::string>{"tally.6"});
+    engine_ = std::make_unique<Engine>();
+    EXPECT_EQ(Service<Tally>().count, 0);
+}
+
 TEST_F(LifecycleTest, DestroyIsDeferredToFrameEndAndSeenOnce) {
     auto* o = GameObject::Create("Doomed");
     auto* child = GameObject::Create("Child", o);

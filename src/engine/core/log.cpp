@@ -1,43 +1,15 @@
 #include "engine/core/log.h"
 
-#include <cxxabi.h>
-#include <execinfo.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <deque>
-#include <iostream>
-#include <memory>
 #include <typeinfo>
 
 #include "engine/core/guard.h"
+#include "engine/core/stack_trace.h"
 
 namespace engine {
 
 namespace {
-
-std::string Demangle(const char* name) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status),
-                                               std::free);
-    return status == 0 && out ? std::string(out.get()) : std::string(name);
-}
-
-// "binary(mangled+0x12) [0x...]" -> "demangled (binary)".
-std::string PrettyFrame(const char* raw) {
-    std::string line(raw);
-    auto open = line.find('(');
-    auto plus = line.find('+', open == std::string::npos ? 0 : open);
-    auto close = line.find(')', open == std::string::npos ? 0 : open);
-    if (open == std::string::npos || close == std::string::npos) return line;
-    std::string binary = line.substr(0, open);
-    auto slash = binary.rfind('/');
-    if (slash != std::string::npos) binary = binary.substr(slash + 1);
-    std::string symbol;
-    if (plus != std::string::npos && plus < close) symbol = line.substr(open + 1, plus - open - 1);
-    if (symbol.empty()) return binary + " " + line.substr(close + 1);
-    return Demangle(symbol.c_str()) + " (" + binary + ")";
-}
 
 struct HubState {
     std::mutex mutex;
@@ -66,18 +38,6 @@ std::string_view LogTypeName(LogType type) {
         case LogType::Assert: return "Assert";
     }
     return "Log";
-}
-
-std::string CaptureStackTrace(int skipFrames) {
-    void* frames[48];
-    int count = backtrace(frames, 48);
-    std::unique_ptr<char*, void (*)(void*)> symbols(backtrace_symbols(frames, count), std::free);
-    std::string out;
-    for (int i = skipFrames; i < count; ++i) {
-        out += symbols ? PrettyFrame(symbols.get()[i]) : std::string("?");
-        out += '\n';
-    }
-    return out;
 }
 
 void LogHub::Write(LogType type, std::string text, std::string stackTrace) {
@@ -161,23 +121,20 @@ void Assert(std::string text) {
     LogHub::Write(LogType::Assert, std::move(text), CaptureStackTrace(2));
 }
 void Exception(const std::exception& e) {
-    LogHub::Write(LogType::Exception, Demangle(typeid(e).name()) + ": " + e.what(), CaptureStackTrace(2));
+    LogHub::Write(LogType::Exception, Demangle(typeid(e).name()) + ": " + e.what(), StackTraceOf(e));
 }
 }  // namespace Log
 
 void LogEscapedException(std::string_view where, std::exception_ptr error) {
-    std::string text;
+    const std::string place = " (in " + std::string(where) + ")";
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        text = Demangle(typeid(e).name()) + ": " + e.what();
+        LogHub::Write(LogType::Exception, Demangle(typeid(e).name()) + ": " + e.what() + place,
+                      StackTraceOf(e));
     } catch (...) {
-        text = "unknown exception";
+        LogHub::Write(LogType::Exception, "unknown exception" + place, CaptureStackTrace(2));
     }
-    text += " (in ";
-    text += where;
-    text += ")";
-    LogHub::Write(LogType::Exception, std::move(text), CaptureStackTrace(2));
 }
 
 }  // namespace engine

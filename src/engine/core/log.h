@@ -25,9 +25,6 @@ struct LogMessage {
     bool mainThread = true;
 };
 
-// The stack of the calling thread as text, one frame a line, innermost first.
-std::string CaptureStackTrace(int skipFrames = 1);
-
 // Collects every message of the process from its first moment. Messages are delivered to subscribers on the
 // main thread (Dispatch, once a frame); messages that no capturing subscriber has seen yet are kept, so a
 // capture that starts late still receives what was logged before it.
