@@ -1,0 +1,10 @@
+#pragma once
+
+namespace emberlore::art {
+
+// Makes all the sets below known to the running engine. Nothing is painted until it is drawn.
+void RegisterPictures();
+
+void RegisterUiPictures();
+
+}  // namespace emberlore::art
