@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/script.h"
+#include "engine/render/camera.h"
 #include "engine/render/null_backend.h"
 #include "engine/render/sdl_backend.h"
 
@@ -35,7 +36,6 @@ int main(int argc, char** argv) {
     }
 
     std::vector<engine::ScriptStep> steps;
-    bool scriptShoots = false;
     if (!opt.script.empty()) {
         std::ifstream in(opt.script, std::ios::binary);
         if (!in) return Fail("cannot read script " + opt.script, 2);
@@ -44,7 +44,6 @@ int main(int argc, char** argv) {
         auto script = engine::ParseScript(text.str());
         if (!script.ok()) return Fail("script " + opt.script + ": " + script.error, 2);
         steps = std::move(script.steps);
-        for (auto& s : steps) scriptShoots |= s.kind == engine::ScriptStep::Kind::Screenshot;
     }
 
     engine::EngineConfig config;
@@ -57,12 +56,11 @@ int main(int argc, char** argv) {
     engine::Engine engine(config);
 
     std::string error;
-    if (opt.headless && opt.screenshot.empty() && !scriptShoots) {
+    if (opt.headless) {
         engine.SetBackend(std::make_unique<engine::NullBackend>(
             engine::Vec2{static_cast<float>(opt.width), static_cast<float>(opt.height)}));
     } else {
         engine::SdlBackend::Options sdl;
-        sdl.window = !opt.headless;
         sdl.width = opt.width;
         sdl.height = opt.height;
         auto backend = engine::SdlBackend::Create(sdl, &error);
@@ -76,11 +74,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::ScriptRunner> runner;
     if (!steps.empty() || !opt.script.empty()) {
         auto* backend = engine.backend();
-        auto worldToScreen = [&engine](engine::Vec2 world) {
-            engine::ViewTransform view;
-            view.screenSize = engine.input().screenSize();
-            return view.WorldToScreen(world);
-        };
+        auto worldToScreen = [](engine::Vec2 world) { return engine::Camera::MainView().Apply(world); };
         runner = std::make_unique<engine::ScriptRunner>(
             std::move(steps), engine::MakeObjectLocator(worldToScreen),
             [backend](const std::string& file) { return backend->SaveScreenshot(file); });

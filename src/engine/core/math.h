@@ -97,7 +97,20 @@ struct Rect {
     }
     constexpr Vec2 size() const { return {width, height}; }
     constexpr Vec2 center() const { return {x + width / 2, y + height / 2}; }
+    constexpr float xMax() const { return x + width; }
+    constexpr float yMax() const { return y + height; }
+    constexpr bool IsEmpty() const { return !(width > 0.0f && height > 0.0f); }
+    constexpr Rect Intersection(Rect o) const {
+        return Between({std::max(x, o.x), std::max(y, o.y)},
+                       {std::min(xMax(), o.xMax()), std::min(yMax(), o.yMax())});
+    }
+    constexpr bool Overlaps(Rect o) const { return !IsEmpty() && !Intersection(o).IsEmpty(); }
     constexpr bool operator==(const Rect&) const = default;
+
+    static constexpr Rect Between(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+    static constexpr Rect Around(Vec2 center, Vec2 size) {
+        return {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
+    }
 };
 
 constexpr float Radians(float degrees) {

@@ -20,6 +20,17 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+Affine Transform::LocalToParent() const {
+    const Affine turn = localRotation == 0.0f ? Affine{} : Affine::Rotation(localRotation);
+    return {turn.xAxis * localScale.x, turn.yAxis * localScale.y, localPosition.xy()};
+}
+
+Affine Transform::LocalToWorld() const {
+    Affine map = LocalToParent();
+    for (auto* p = parent(); p; p = p->parent()) map = p->LocalToParent() * map;
+    return map;
+}
+
 Vec2 Transform::TransformPoint(Vec2 local) const {
     Vec2 scaled{local.x * localScale.x, local.y * localScale.y};
     Vec2 p = Rotate(scaled, localRotation) + localPosition.xy();

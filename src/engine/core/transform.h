@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/affine.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -22,6 +23,9 @@ public:
     void SetPosition(Vec3 world);
     Vec3 lossyScale() const;
     float rotation() const;
+
+    Affine LocalToParent() const;
+    Affine LocalToWorld() const;
 
     Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;

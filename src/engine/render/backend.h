@@ -8,8 +8,8 @@ namespace engine {
 
 class Engine;
 
-// What shows a frame and brings in the platform's events. The null backend (tests, headless runs) draws
-// nothing; the SDL backend opens a window or draws into an offscreen surface.
+// What shows a frame and brings in the platform's events. The null backend (tests, headless runs) shows
+// nothing; the SDL backend opens a window.
 class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
@@ -19,10 +19,9 @@ public:
     virtual bool PollEvents(Engine& engine) = 0;
     // Draws the current state of the engine's scenes.
     virtual void Present(Engine& engine) = 0;
-    // Writes what the last Present showed as a PNG; false with the reason logged on failure.
+    // Writes the current frame as a PNG; false with the reason logged on failure.
     virtual bool SaveScreenshot(const std::string& path) = 0;
     virtual Vec2 ScreenSize() const = 0;
-    virtual const char* Name() const = 0;
 };
 
 }  // namespace engine

@@ -1,38 +1,26 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/render/backend.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/frame.h"
+#include "engine/render/screenshot.h"
 
 namespace engine {
 
-// Draws nothing, but keeps what the last frame would have drawn so tests can look at it.
+// Needs no display. It keeps what the last frame would have drawn, and makes pixels only for a screenshot.
 class NullBackend : public RenderBackend {
 public:
-    explicit NullBackend(Vec2 screenSize = {1280.0f, 720.0f}) { view_.screenSize = screenSize; }
+    explicit NullBackend(Vec2 screenSize = {1280.0f, 720.0f}) : screenSize_(screenSize) {}
 
-    bool PollEvents(Engine& engine) override {
-        (void)engine;
-        return true;
-    }
-    void Present(Engine& engine) override {
-        lastFrame_ = CollectDrawList(engine, view_);
-        ++presented_;
-    }
-    bool SaveScreenshot(const std::string& path) override;
-    Vec2 ScreenSize() const override { return view_.screenSize; }
-    const char* Name() const override { return "null"; }
+    bool PollEvents(Engine&) override { return true; }
+    void Present(Engine&) override { BuildFrame(lastFrame_); }
+    bool SaveScreenshot(const std::string& path) override { return SavePng(RenderFrame(), path); }
+    Vec2 ScreenSize() const override { return screenSize_; }
 
-    const std::vector<DrawItem>& lastFrame() const { return lastFrame_; }
-    long long presentedFrames() const { return presented_; }
-    ViewTransform& view() { return view_; }
+    const DrawList& lastFrame() const { return lastFrame_; }
 
 private:
-    ViewTransform view_;
-    std::vector<DrawItem> lastFrame_;
-    long long presented_ = 0;
+    Vec2 screenSize_;
+    DrawList lastFrame_;
 };
 
 }  // namespace engine

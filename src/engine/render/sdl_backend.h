@@ -7,24 +7,22 @@
 #include "engine/render/backend.h"
 #include "engine/render/draw_list.h"
 
-struct SDL_Window;
 struct SDL_Renderer;
-struct SDL_Surface;
 
 namespace engine {
 
-// Draws with SDL2: into a resizable window, or with no display at all into an offscreen surface through
-// SDL's software renderer (headless runs that still take screenshots).
+class SdlDevice;
+
+// Shows the game in a resizable window.
 class SdlBackend : public RenderBackend {
 public:
     struct Options {
-        bool window = true;
         int width = 1280;
         int height = 720;
         std::string title = "Emberlore";
     };
 
-    // Null, with the reason in error, when SDL cannot give what was asked.
+    // Null, with the reason in error, when SDL cannot open the window.
     static std::unique_ptr<SdlBackend> Create(const Options& options, std::string* error);
     ~SdlBackend() override;
 
@@ -32,19 +30,18 @@ public:
     void Present(Engine& engine) override;
     bool SaveScreenshot(const std::string& path) override;
     Vec2 ScreenSize() const override;
-    const char* Name() const override { return window_ ? "sdl-window" : "sdl-offscreen"; }
-
-    ViewTransform& view() { return view_; }
 
 private:
     SdlBackend() = default;
+    bool Open(const Options& options);
+    void DrawFrame();
 
+    bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // offscreen target
-    bool ownsVideo_ = false;
+    std::unique_ptr<SdlDevice> device_;
     SdlEvents events_;
-    ViewTransform view_;
+    DrawList frame_;
 };
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
 
@@ -28,23 +27,10 @@ struct Sprite {
     float pixelsPerUnit = 100.0f;
     SpriteBorder border;  // for sliced drawing, in pixels
     Vec2 SizeInUnits() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
+    // The rectangle of this size that has the pivot at the origin.
+    Rect AroundPivot(Vec2 size) const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;
-
-enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
-
-// Draws a sprite at its object's transform, ordered by sorting layer and then sorting order.
-class SpriteRenderer : public Component {
-public:
-    SpritePtr sprite;  // may be null: draws nothing
-    Color color = Color::White();
-    bool flipX = false;
-    bool flipY = false;
-    std::string sortingLayer = "Default";
-    int sortingOrder = 0;
-    MaskInteraction maskInteraction = MaskInteraction::None;
-    std::string material = "Default";
-};
 
 }  // namespace engine

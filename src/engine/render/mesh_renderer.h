@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+// Draws triangles cut from a sprite, or in a flat colour without one.
+class MeshRenderer : public Renderer {
+public:
+    SpritePtr sprite;
+    std::vector<Vertex> vertices;
+    std::vector<uint16_t> indices;  // three a triangle
+
+    Rect LocalBounds() const override { return BoundsOf(vertices); }
+    void Draw(DrawList& list, const Affine& localToScreen) override {
+        list.AddMesh(localToScreen, vertices, indices, sprite.get(), color);
+    }
+};
+
+}  // namespace engine

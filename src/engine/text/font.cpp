@@ -1,0 +1,103 @@
+#include "engine/text/font.h"
+
+#include <SDL_ttf.h>
+
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
+// Large enough that metrics rounded to whole pixels are as good as exact.
+constexpr int kMeasuringSize = 1024;
+// Sizes are whole points; at this resolution a point is half a pixel.
+constexpr int kPointsPerPixel = 2;
+constexpr int kDpi = 72 / kPointsPerPixel;
+
+float ToEms(int measured) {
+    return static_cast<float>(measured) / kMeasuringSize;
+}
+
+class OpenFont {
+public:
+    OpenFont(const std::string& file, int hinting) {
+        const std::string path = kFontFolder + file;
+        if (TTF_Init() != 0) throw std::runtime_error(std::string("Text cannot start: ") + TTF_GetError());
+        font_ = TTF_OpenFont(path.c_str(), kMeasuringSize);
+        if (!font_) {
+            TTF_Quit();
+            throw std::runtime_error("The font " + path + " cannot be read; run scripts/install-deps");
+        }
+        TTF_SetFontHinting(font_, hinting);
+    }
+    OpenFont(const OpenFont&) = delete;
+    OpenFont& operator=(const OpenFont&) = delete;
+    ~OpenFont() {
+        TTF_CloseFont(font_);
+        TTF_Quit();
+    }
+
+    TTF_Font* get() const { return font_; }
+
+private:
+    TTF_Font* font_ = nullptr;
+};
+
+}  // namespace
+
+struct Font::Face {
+    explicit Face(const std::string& file)
+        : measuring(file, TTF_HINTING_NONE), drawing(file, TTF_HINTING_LIGHT) {}
+
+    OpenFont measuring;
+    OpenFont drawing;
+    std::unordered_map<char32_t, GlyphMetrics> metrics;
+    std::unordered_map<uint64_t, float> kerning;
+};
+
+Font::Font()
+    : regular_(std::make_unique<Face>("DejaVuSans.ttf")),
+      bold_(std::make_unique<Face>("DejaVuSans-Bold.ttf")) {}
+
+Font::~Font() = default;
+
+const GlyphMetrics& Font::Metrics(char32_t code, bool bold) {
+    const auto [entry, isNew] = face(bold).metrics.try_emplace(code);
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (isNew &&
+        TTF_GlyphMetrics32(face(bold).measuring.get(), code, &minX, &maxX, &minY, &maxY, &advance) == 0) {
+        entry->second = {ToEms(advance),
+                         Rect::Between({ToEms(minX), ToEms(minY)}, {ToEms(maxX), ToEms(maxY)})};
+    }
+    return entry->second;
+}
+
+float Font::Kerning(char32_t left, char32_t right, bool bold) {
+    const auto [entry, isNew] = face(bold).kerning.try_emplace(uint64_t{left} << 32 | right);
+    if (isNew) entry->second = ToEms(TTF_GetFontKerningSizeGlyphs32(face(bold).measuring.get(), left, right));
+    return entry->second;
+}
+
+GlyphCoverage Font::Rasterize(char32_t code, bool bold, float pixelSize) {
+    TTF_Font* font = face(bold).drawing.get();
+    TTF_SetFontSizeDPI(font, static_cast<int>(std::lround(pixelSize * kPointsPerPixel)), kDpi * kSubpixels,
+                       kDpi);
+    int minX = 0, maxY = 0;
+    TTF_GlyphMetrics32(font, code, &minX, nullptr, nullptr, &maxY, nullptr);
+    // From black to white, the palette indices are the coverage.
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        TTF_RenderGlyph32_Shaded(font, code, {255, 255, 255, 255}, {0, 0, 0, 255}), SDL_FreeSurface);
+    if (!surface) return {};
+
+    GlyphCoverage coverage{surface->w, surface->h, std::max(0, -minX), std::max(TTF_FontAscent(font), maxY)};
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+        coverage.alpha.insert(coverage.alpha.end(), row, row + surface->w);
+    }
+    return coverage;
+}
+
+}  // namespace engine
