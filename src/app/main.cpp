@@ -8,6 +8,8 @@
 
 #include "app/game.h"
 #include "app/options.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/sdl_audio_backend.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/script.h"
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
         if (!backend) return Fail("cannot start the display: " + error + " (try --headless)", 1);
         engine.SetBackend(std::move(backend));
     }
+
+    if (!opt.headless) engine::Audio().SetBackend(engine::SdlAudioBackend::OpenOrNullBackend());
 
     InstallGame(engine);
     engine.scenes().LoadSceneAsync(0);
