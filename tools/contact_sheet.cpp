@@ -13,6 +13,7 @@
 #include "app/game.h"
 #include "engine/core/engine.h"
 #include "engine/paint/picture_library.h"
+#include "world/tile_set.h"
 
 namespace {
 
@@ -84,6 +85,30 @@ Sheet PictureGrid(const std::vector<std::string>& paths) {
     return sheet;
 }
 
+// A patch of map for each area, to see how its tiles fit together.
+Sheet TilePatches() {
+    // Tile kinds by their numbers in hexadecimal.
+    constexpr std::string_view kRows[] = {"8866", "8769", "6209", "a059", "3b49", "3410", "0c27", "1067"};
+    constexpr float kScale = 0.46f;
+    constexpr Vec2 kPatch{kSheetWidth / 2, 580};
+    Sheet sheet(kPatch.y * emberlore::kAreaCount / 2);
+    for (int area = 0; area < emberlore::kAreaCount; ++area) {
+        const Vec2 origin = Vec2{area % 2 * kPatch.x, area / 2 * kPatch.y} + Vec2{85, 90};
+        for (size_t row = 0; row < std::size(kRows); ++row) {
+            for (size_t column = 0; column < kRows[row].size(); ++column) {
+                const int kind = std::stoi(std::string(1, kRows[row][column]), nullptr, 16);
+                const engine::SpritePtr tile = engine::Pictures().Get(emberlore::TilePicturePath(
+                    static_cast<emberlore::MapLevel>(area), static_cast<emberlore::TileKind>(kind)));
+                const Vec2 cell{(2 * column + row % 2) * emberlore::kTileWidth / 2.0f,
+                                row * emberlore::kTileHeight / 2.0f};
+                const Vec2 pivot{tile->rect.width * tile->pivot.x, tile->rect.height * (1 - tile->pivot.y)};
+                sheet.Draw(*tile, origin + (cell - pivot) * kScale, kScale);
+            }
+        }
+    }
+    return sheet;
+}
+
 int Fail(const std::string& message) {
     fmt::print(stderr, "{}\n", message);
     return 1;
@@ -92,14 +117,19 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) return Fail("usage: contact_sheet PATH_PREFIX OUT.png");
+    if (argc != 3) return Fail("usage: contact_sheet (PATH_PREFIX | --tiles) OUT.png");
     const std::string prefix = argv[1];
     const std::string file = argv[2];
 
     engine::Engine engine;
     emberlore::InstallGame(engine);
+    const auto write = [&](const Sheet& sheet) {
+        return sheet.Write(file) ? 0 : Fail("cannot write " + file);
+    };
+    if (prefix == "--tiles") return write(TilePatches());
+
     std::vector<std::string> paths = engine::Pictures().Paths();
     std::erase_if(paths, [&](const std::string& path) { return !path.starts_with(prefix); });
     if (paths.empty()) return Fail("no picture's path starts with " + prefix);
-    return PictureGrid(paths).Write(file) ? 0 : Fail("cannot write " + file);
+    return write(PictureGrid(paths));
 }

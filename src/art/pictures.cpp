@@ -4,6 +4,7 @@ namespace emberlore::art {
 
 void RegisterPictures() {
     RegisterUiPictures();
+    RegisterTilePictures();
 }
 
 }  // namespace emberlore::art

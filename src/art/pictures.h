@@ -6,5 +6,6 @@ namespace emberlore::art {
 void RegisterPictures();
 
 void RegisterUiPictures();
+void RegisterTilePictures();
 
 }  // namespace emberlore::art
