@@ -115,7 +115,7 @@ constexpr AreaLook kIsland{
     .mountain = {Volcano, Hex(0x66585A)},
     .landmark = {Idol, Hex(0x8D9484)},
     .dwelling = {StiltHut, Hex(0xDDB75C)},
-    .sky = {Hex(0x3A9CCB), Hex(0xFFDDA8), Hex(0xFFF0C0), Hex(0xFFF0E0)},
+    .sky = {Hex(0x3A9CCB), Hex(0xFCEBCC), Hex(0xFFF0C0), Hex(0xFFF0E0)},
     .openSea = true,
 };
 
@@ -140,7 +140,7 @@ constexpr AreaLook kSwamp{
 constexpr AreaLook kNorth{
     .ground = Hex(0xE6EFF5),
     .earth = Hex(0x7F90A6),
-    .road = Hex(0xBFC3C6),
+    .road = Hex(0xC9BFB4),
     .water = Hex(0x3F7FB0),
     .deck = Hex(0x94765A),
     .secondGround = Hex(0xB0DAEC),

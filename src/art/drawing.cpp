@@ -12,10 +12,19 @@ Rect BoundsOf(const Path& path) {
     constexpr float kFar = std::numeric_limits<float>::max();
     Vec2 low{kFar, kFar};
     Vec2 high = -low;
+    const auto include = [&](Vec2 point) {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    };
+    Vec2 from;
     for (const Path::Segment& segment : path.segments()) {
         if (segment.kind == Path::Segment::Kind::Close) continue;
-        low = {std::min(low.x, segment.end.x), std::min(low.y, segment.end.y)};
-        high = {std::max(high.x, segment.end.x), std::max(high.y, segment.end.y)};
+        if (segment.kind == Path::Segment::Kind::Cubic) {
+            const Vec2 halfway = (from + segment.end + (segment.control1 + segment.control2) * 3) / 8;
+            include(halfway);
+        }
+        include(segment.end);
+        from = segment.end;
     }
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
@@ -30,6 +39,14 @@ float Scatter::Between(float low, float high) {
 
 Vec2 Scatter::Within(Rect area) {
     return {Between(area.x, area.x + area.width), Between(area.y, area.y + area.height)};
+}
+
+engine::Picture Framed(Rect bounds, std::function<void(Painter&)> draw) {
+    const Vec2 origin{-bounds.x, -bounds.y};
+    return {.width = static_cast<int>(bounds.width),
+            .height = static_cast<int>(bounds.height),
+            .pivot = {origin.x / bounds.width, 1 - origin.y / bounds.height},
+            .draw = [origin, draw = std::move(draw)](Painter& p) { p.At(origin, [&] { draw(p); }); }};
 }
 
 Vec2 Polar(float degrees, float distance) {
@@ -110,6 +127,28 @@ void GroundShadow(Painter& p, float radius) {
 void BothSides(Painter& p, const Painter::Drawing& draw) {
     draw();
     p.At({}, {-1, 1}, 0, draw);
+}
+
+void InCorners(Painter& p, const Painter::Drawing& draw) {
+    for (const float x : {0.0f, 1.0f}) {
+        for (const float y : {0.0f, 1.0f}) {
+            p.At({x * p.size().x, y * p.size().y}, {1 - 2 * x, 1 - 2 * y}, 0, draw);
+        }
+    }
+}
+
+void InnerShade(Painter& p, const Path& frame, Color color, float depth) {
+    constexpr int kSteps = 8;
+    p.Clipped(frame, [&] {
+        for (int i = 1; i <= kSteps; ++i) {
+            p.Stroke(frame, color.WithAlpha(color.a / kSteps), 2 * depth * static_cast<float>(i) / kSteps);
+        }
+    });
+}
+
+engine::Picture SlicedSquare(int side, float border, std::function<void(Painter&)> draw) {
+    return {
+        .width = side, .height = side, .border = {border, border, border, border}, .draw = std::move(draw)};
 }
 
 }  // namespace emberlore::art

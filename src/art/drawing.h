@@ -5,6 +5,7 @@
 
 #include "art/palette.h"
 #include "engine/paint/painter.h"
+#include "engine/paint/picture_library.h"
 
 // The house style: outlined shapes that are lit from the top left.
 namespace emberlore::art {
@@ -35,6 +36,11 @@ struct Disc {
     float radius;
 };
 
+// A picture of what the drawing puts inside the bounds. Its pivot is the drawing's origin.
+engine::Picture Framed(Rect bounds, std::function<void(Painter&)> draw);
+// A square picture with the same unstretched border on every side.
+engine::Picture SlicedSquare(int side, float border, std::function<void(Painter&)> draw);
+
 // The point at a distance from the origin, in degrees clockwise from the x axis.
 Vec2 Polar(float degrees, float distance);
 // The rectangle of the whole picture, less a margin on every side.
@@ -64,5 +70,9 @@ void Glow(Painter& p, Vec2 centre, Vec2 radii, Color color);
 void GroundShadow(Painter& p, float radius);
 // Runs the drawing as it is and mirrored about x = 0.
 void BothSides(Painter& p, const Painter::Drawing& draw);
+// Runs the drawing in each corner of the picture, with x and y pointing inwards.
+void InCorners(Painter& p, const Painter::Drawing& draw);
+// Darkens the inside of a frame towards its edge.
+void InnerShade(Painter& p, const Path& frame, Color color, float depth);
 
 }  // namespace emberlore::art

@@ -4,7 +4,10 @@ namespace emberlore::art {
 
 void RegisterPictures() {
     RegisterUiPictures();
+    RegisterIconPictures();
     RegisterTilePictures();
+    RegisterMapPictures();
+    RegisterScenePictures();
 }
 
 }  // namespace emberlore::art

@@ -6,6 +6,9 @@ namespace emberlore::art {
 void RegisterPictures();
 
 void RegisterUiPictures();
+void RegisterIconPictures();
 void RegisterTilePictures();
+void RegisterMapPictures();
+void RegisterScenePictures();
 
 }  // namespace emberlore::art

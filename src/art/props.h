@@ -72,4 +72,8 @@ void HellGate(Painter& p, Color stone);
 void Pennant(Painter& p, Color cloth);
 void Lantern(Painter& p, Color light);
 
+// Emblems, centred on the origin.
+void Sword(Painter& p, Color blade);  // point up
+void Coin(Painter& p, Color metal);
+
 }  // namespace emberlore::art

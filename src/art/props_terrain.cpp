@@ -166,12 +166,19 @@ void Starfish(Painter& p, Color skin) {
 }
 
 void Flame(Painter& p, Color fire) {
+    const Path flame = Path()
+                           .MoveTo({0, 0})
+                           .CubicTo({-30, 0}, {-32, -26}, {-20, -48})
+                           .QuadTo({-18, -38}, {-12, -35})
+                           .CubicTo({-16, -54}, {-8, -68}, {6, -77})
+                           .CubicTo({0, -60}, {12, -54}, {13, -42})
+                           .QuadTo({19, -45}, {20, -54})
+                           .CubicTo({33, -28}, {28, 0}, {0, 0})
+                           .Close();
     Glow(p, {0, -26}, {52, 52}, fire.WithAlpha(0.5f));
-    Inked(p,
-          Tongue({-10, -1}, 22, 44, -14).Append(Tongue({11, -1}, 22, 50, 12)).Append(Tongue({}, 40, 76, -3)),
-          Vertical(-70, 0, Color::Mix(fire, palette::kRed, 0.7f), fire), 2);
-    p.Fill(Tongue({0, -1}, 27, 50, 4), palette::kGold);
-    p.Fill(Tongue({0, -2}, 14, 26, -2), palette::kCream);
+    Inked(p, flame, Vertical(-70, 0, Color::Mix(fire, palette::kRed, 0.7f), fire), 1.8f);
+    p.At({0, -1}, {-0.66f, 0.64f}, 0, [&] { p.Fill(flame, palette::kGold); });
+    p.Fill(Tongue({0, -2}, 16, 26, 2), palette::kCream);
 }
 
 void Campfire(Painter& p, Color fire) {

@@ -142,8 +142,11 @@ void Road(Painter& p, const AreaLook& look, Scatter& scatter) {
     if (look.secondFloor == Floor::paving) return Paving(p, look.road, scatter);
     Strew(p, {Pebbles, Shaded(look.road, 0.1f), 0.85f}, 9, scatter);
     for (const Vec2 corner : kCorners) {
-        Glow(p, corner, {64, 50}, look.ground);
-        Place(p, look.speck, corner * 0.86f);
+        const Path verge =
+            Puffs({{corner * 1.1f, 38}, {corner * 0.92f + scatter.Within({-14, -10, 28, 20}), 17}});
+        p.Stroke(verge, Shaded(look.road, 0.14f), 7);
+        p.Fill(verge, look.ground);
+        Place(p, look.speck, corner * 0.9f + Vec2{0, 5}, 0.8f);
     }
 }
 
@@ -154,7 +157,7 @@ void Water(Painter& p, const AreaLook& look, Scatter& scatter) {
 
 // A platform on piles that can be stepped on from every side.
 void Deck(Painter& p, Color boards, Scatter& scatter) {
-    constexpr float kSize = 0.9f;
+    constexpr float kSize = 0.84f;
     constexpr float kBoard = 24;
     const Path deck = Hexagon(kSize);
     p.At({0, 5}, [&] { Inked(p, deck, Shaded(boards, 0.45f)); });
@@ -248,19 +251,15 @@ void Props(Painter& p, const AreaLook& look, TileKind kind, Scatter& scatter) {
 engine::Picture Tile(MapLevel area, TileKind kind) {
     // Most of a map is flat, and empty pixels cost drawing time like any others.
     const bool flat = TypeOf(kind) == CellType::field || kind == TileKind::water;
-    const Vec2 centre{kHalfWidth + kMargin, kHalfHeight + (flat ? kMargin : kPropHeadroom)};
-    const float height = centre.y + kHalfHeight + kSideDepth + kMargin;
-    return {.width = static_cast<int>(2 * centre.x),
-            .height = static_cast<int>(height),
-            .pivot = {0.5f, 1 - centre.y / height},
-            .draw = [=](Painter& p) {
-                const AreaLook& look = LookOf(area);
-                Scatter scatter(static_cast<uint32_t>(TileNumber(area, kind)));
-                p.At(centre, [&] {
-                    Slab(p, look, SurfaceColor(look, kind), [&] { Surface(p, look, kind, scatter); });
-                    Props(p, look, kind, scatter);
-                });
-            }};
+    const float above = kHalfHeight + (flat ? kMargin : kPropHeadroom);
+    const float below = kHalfHeight + kSideDepth + kMargin;
+    const float beside = kHalfWidth + kMargin;
+    return Framed({-beside, -above, 2 * beside, above + below}, [=](Painter& p) {
+        const AreaLook& look = LookOf(area);
+        Scatter scatter(static_cast<uint32_t>(TileNumber(area, kind)));
+        Slab(p, look, SurfaceColor(look, kind), [&] { Surface(p, look, kind, scatter); });
+        Props(p, look, kind, scatter);
+    });
 }
 
 }  // namespace

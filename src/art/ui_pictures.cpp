@@ -15,25 +15,6 @@ Brush TopToBottom(const Painter& p, Color upper, Color lower) {
     return Vertical(0, p.size().y, upper, lower);
 }
 
-// Runs the drawing in each corner, with x and y pointing inwards.
-void InCorners(Painter& p, const Painter::Drawing& draw) {
-    for (const float x : {0.0f, 1.0f}) {
-        for (const float y : {0.0f, 1.0f}) {
-            p.At({x * p.size().x, y * p.size().y}, {1 - 2 * x, 1 - 2 * y}, 0, draw);
-        }
-    }
-}
-
-// Darkens the inside of a frame towards its edge.
-void InnerShade(Painter& p, const Path& frame, Color color, float depth) {
-    constexpr int kSteps = 8;
-    p.Clipped(frame, [&] {
-        for (int i = 1; i <= kSteps; ++i) {
-            p.Stroke(frame, color.WithAlpha(color.a / kSteps), 2 * depth * static_cast<float>(i) / kSteps);
-        }
-    });
-}
-
 void Panel(Painter& p) {
     Inked(p, Frame(p, 5, 18), TopToBottom(p, palette::kWood, Shaded(palette::kWood, 0.35f)), 4);
     p.Stroke(Frame(p, 7, 16), palette::kCream.WithAlpha(0.22f), 2);
@@ -168,33 +149,28 @@ void Cross(Painter& p) {
         TopToBottom(p, Lit(palette::kRed, 0.25f), Shaded(palette::kRed, 0.25f)), 32, 7);
 }
 
-engine::Picture Square(int side, float border, std::function<void(Painter&)> draw) {
-    return {
-        .width = side, .height = side, .border = {border, border, border, border}, .draw = std::move(draw)};
-}
-
 }  // namespace
 
 void RegisterUiPictures() {
     engine::PictureLibrary& pictures = engine::Pictures();
-    pictures.Register(ui_pictures::kPanel, Square(160, 48, Panel));
-    pictures.Register(ui_pictures::kWoodPanel, Square(128, 32, WoodPanel));
-    pictures.Register(ui_pictures::kInset, Square(64, 20, Inset));
-    pictures.Register(ui_pictures::kButton, Square(96, 28, Button));
-    pictures.Register(ui_pictures::kHighlight, Square(112, 36, Highlight));
-    pictures.Register(ui_pictures::kBadge, Square(52, 24, Badge));
-    pictures.Register(ui_pictures::kBarFrame, Square(48, 16, BarFrame));
-    pictures.Register(ui_pictures::kScrollTrack, Square(24, 11, ScrollTrack));
-    pictures.Register(ui_pictures::kScrollHandle, Square(24, 11, ScrollHandle));
+    pictures.Register(ui_pictures::kPanel, SlicedSquare(160, 48, Panel));
+    pictures.Register(ui_pictures::kWoodPanel, SlicedSquare(128, 32, WoodPanel));
+    pictures.Register(ui_pictures::kInset, SlicedSquare(64, 20, Inset));
+    pictures.Register(ui_pictures::kButton, SlicedSquare(96, 28, Button));
+    pictures.Register(ui_pictures::kHighlight, SlicedSquare(112, 36, Highlight));
+    pictures.Register(ui_pictures::kBadge, SlicedSquare(52, 24, Badge));
+    pictures.Register(ui_pictures::kBarFrame, SlicedSquare(48, 16, BarFrame));
+    pictures.Register(ui_pictures::kScrollTrack, SlicedSquare(24, 11, ScrollTrack));
+    pictures.Register(ui_pictures::kScrollHandle, SlicedSquare(24, 11, ScrollHandle));
     pictures.Register(ui_pictures::kSideFiller,
                       {.width = 240, .height = 64, .border = {20, 0, 20, 0}, .draw = SideFiller});
-    pictures.Register(ui_pictures::kBarFill, Square(48, 0, BarFill));
-    pictures.Register(ui_pictures::kRoundButton, Square(192, 0, RoundButton));
-    pictures.Register(ui_pictures::kToggleBox, Square(80, 0, ToggleBox));
-    pictures.Register(ui_pictures::kDropDownArrow, Square(64, 0, DropDownArrow));
-    pictures.Register(ui_pictures::kSpinner, Square(192, 0, Spinner));
-    pictures.Register(ui_pictures::kCheckMark, Square(192, 0, CheckMark));
-    pictures.Register(ui_pictures::kCross, Square(192, 0, Cross));
+    pictures.Register(ui_pictures::kBarFill, SlicedSquare(48, 0, BarFill));
+    pictures.Register(ui_pictures::kRoundButton, SlicedSquare(192, 0, RoundButton));
+    pictures.Register(ui_pictures::kToggleBox, SlicedSquare(80, 0, ToggleBox));
+    pictures.Register(ui_pictures::kDropDownArrow, SlicedSquare(64, 0, DropDownArrow));
+    pictures.Register(ui_pictures::kSpinner, SlicedSquare(192, 0, Spinner));
+    pictures.Register(ui_pictures::kCheckMark, SlicedSquare(192, 0, CheckMark));
+    pictures.Register(ui_pictures::kCross, SlicedSquare(192, 0, Cross));
 }
 
 }  // namespace emberlore::art

@@ -1,0 +1,23 @@
+#pragma once
+
+// Square icons without a button behind them; they read on parchment and on dark wood.
+namespace emberlore::icon_pictures {
+
+// The side menu. The selected button is framed with ui_pictures::kHighlight.
+inline constexpr char kMap[] = "Images/Icons/Map";
+inline constexpr char kTasks[] = "Images/Icons/Tasks";
+inline constexpr char kLeaderboards[] = "Images/Icons/Leaderboards";
+inline constexpr char kQuests[] = "Images/Icons/Quests";
+inline constexpr char kCharacter[] = "Images/Icons/Character";
+inline constexpr char kInventory[] = "Images/Icons/Inventory";
+inline constexpr char kSettings[] = "Images/Icons/Settings";
+
+// The hero's display on the map.
+inline constexpr char kGold[] = "Images/Icons/Gold";
+inline constexpr char kPotion[] = "Images/Icons/Potion";
+inline constexpr char kHeart[] = "Images/Icons/Heart";
+inline constexpr char kRest[] = "Images/Icons/Rest";
+inline constexpr char kOpenMap[] = "Images/Icons/OpenMap";
+inline constexpr char kClosedMap[] = "Images/Icons/ClosedMap";
+
+}  // namespace emberlore::icon_pictures
