@@ -44,12 +44,14 @@ void StartEliteCombat(Track& track) {
     track.Reverberate(0.5f);
 }
 
-// A horn call on a fourth, each variant at its own pitch.
-void QuestTarget(Track& track) {
-    const int key = static_cast<int>(track.Random(57.0f, 66.0f));
-    Arpeggio(track, Horn(), {.length = 0.06f}, 0.13f, {key, key});
-    Arpeggio(track, Horn(), {.at = 0.26f, .length = 0.35f, .gain = 0.7f}, 0.0f, {key + 5, key + 12});
-    track.Reverberate(0.4f);
+// A horn call from this key up a fourth.
+Recipe QuestTarget(int key) {
+    const auto call = [key](Track& track) {
+        Arpeggio(track, Horn(), {.length = 0.06f}, 0.13f, {key, key});
+        Arpeggio(track, Horn(), {.at = 0.26f, .length = 0.35f, .gain = 0.7f}, 0.0f, {key + 5, key + 12});
+        track.Reverberate(0.4f);
+    };
+    return {1.4f, 0.55f, call};
 }
 
 void OpenTaskMenu(Track& track) {
@@ -103,7 +105,7 @@ void RegisterMapSounds() {
     Register(sound_paths::kStartCombat, {1.1f, 0.85f, StartCombat});
     Register(sound_paths::kStartHardCombat, {1.4f, 0.9f, StartHardCombat});
     Register(sound_paths::kStartEliteCombat, {2.1f, 0.9f, StartEliteCombat});
-    RegisterVariants(sound_paths::kQuestTargets, 3, {1.4f, 0.55f, QuestTarget});
+    RegisterVariants(sound_paths::kQuestTargets, {QuestTarget(57), QuestTarget(62), QuestTarget(64)});
     Register(sound_paths::kOpenTaskMenu, {0.32f, 0.6f, OpenTaskMenu});
     Register(sound_paths::kOpenTaskLock, {1.5f, 0.7f, OpenTaskLock});
     Register(sound_paths::kMapOpen, {0.4f, 0.55f, MapOpen});

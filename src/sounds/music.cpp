@@ -1,5 +1,3 @@
-#include <string>
-
 #include "frame/map_level.h"
 #include "sounds/instruments.h"
 #include "sounds/recipe.h"
@@ -232,11 +230,11 @@ constexpr Tune kMerchant = {
 };
 
 void RegisterArrangements(std::string_view place, const Tune& tune) {
-    int number = 0;
-    for (const MakeInstrument lead : tune.leads) {
-        Register(sound_paths::MusicFolder(place) + '/' + std::to_string(++number),
-                 {LengthOf(tune), kMusicPeak, [tune, lead](Track& track) { Perform(track, tune, lead); }});
-    }
+    std::vector<Recipe> arrangements;
+    for (const MakeInstrument lead : tune.leads)
+        arrangements.push_back(
+            {LengthOf(tune), kMusicPeak, [tune, lead](Track& track) { Perform(track, tune, lead); }});
+    RegisterVariants(sound_paths::MusicFolder(place), arrangements);
 }
 
 }  // namespace

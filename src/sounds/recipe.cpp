@@ -28,9 +28,14 @@ void Register(std::string_view path, Recipe recipe) {
     engine::Sounds().Register(std::move(clip));
 }
 
+void RegisterVariants(std::string_view folder, const std::vector<Recipe>& recipes) {
+    int number = 0;
+    for (const Recipe& recipe : recipes)
+        Register(std::string(folder) + '/' + std::to_string(++number), recipe);
+}
+
 void RegisterVariants(std::string_view folder, int count, const Recipe& recipe) {
-    for (int number = 1; number <= count; ++number)
-        Register(std::string(folder) + '/' + std::to_string(number), recipe);
+    RegisterVariants(folder, std::vector(count, recipe));
 }
 
 }  // namespace emberlore::sounds

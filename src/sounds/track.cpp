@@ -101,6 +101,20 @@ void FadeFrom(Iterator edge, size_t count) {
     for (size_t i = 0; i < count; ++i) *edge++ *= static_cast<float>(i) / static_cast<float>(count);
 }
 
+// Dense sounds stay below the peak, or one tune would be twice as loud as the next.
+void Normalise(std::vector<float>& samples, float peak) {
+    constexpr float kLoudestRms = 0.17f;
+    float highest = kInaudible;
+    double energy = kInaudible;
+    for (const float sample : samples) {
+        highest = std::max(highest, std::fabs(sample));
+        energy += sample * sample;
+    }
+    const auto rms = static_cast<float>(std::sqrt(energy / static_cast<double>(samples.size())));
+    const float scale = std::min(peak / highest, kLoudestRms / rms);
+    for (float& sample : samples) sample *= scale;
+}
+
 }  // namespace
 
 float Envelope::Level(float time, float length) const {
@@ -179,9 +193,7 @@ std::vector<float> Track::Finish(float peak) && {
     RemoveOffset(samples_);
     FadeFrom(samples_.begin(), std::min(engine::SampleCount(kFadeIn), samples_.size()));
     FadeFrom(samples_.rbegin(), std::min(engine::SampleCount(kFadeOut), samples_.size()));
-    float highest = kInaudible;
-    for (const float sample : samples_) highest = std::max(highest, std::fabs(sample));
-    for (float& sample : samples_) sample *= peak / highest;
+    Normalise(samples_, peak);
     return std::move(samples_);
 }
 

@@ -65,7 +65,7 @@ public:
     // Puts what has been added so far into a hall; an amount of 1 is as loud as the dry sound.
     void Reverberate(float amount);
 
-    // The samples without offset, faded at both ends so that they cannot click, and scaled to the peak.
+    // The samples without offset, faded at both ends so that they cannot click, and scaled up to the peak.
     std::vector<float> Finish(float peak) &&;
 
 private:
