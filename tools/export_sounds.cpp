@@ -10,6 +10,7 @@
 #include "engine/audio/sound_library.h"
 #include "engine/audio/voice_mixer.h"
 #include "engine/core/engine.h"
+#include "sounds/levels.h"
 #include "sounds/sounds.h"
 
 namespace {
@@ -40,15 +41,9 @@ bool WriteWav(const std::filesystem::path& file, const engine::Pcm& pcm) {
 }
 
 void PrintLevels(const engine::AudioClip& clip, const std::vector<float>& samples) {
-    double peak = 0.0, sum = 0.0, energy = 0.0;
-    for (const double sample : samples) {
-        peak = std::max(peak, std::fabs(sample));
-        sum += sample;
-        energy += sample * sample;
-    }
-    const auto count = static_cast<double>(samples.size());
+    const auto [peak, rms, offset] = emberlore::sounds::MeasureLevels(samples);
     fmt::print("{:36} {:5.2f} s  peak {:.2f}  rms {:5.1f} dB  offset {:+.4f}\n", clip.path, clip.length, peak,
-               10.0 * std::log10(energy / count), sum / count);
+               20.0f * std::log10(rms), offset);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/audio/audio_clip.h"
+#include "sounds/levels.h"
 
 namespace emberlore::sounds {
 
@@ -104,14 +105,9 @@ void FadeFrom(Iterator edge, size_t count) {
 // Dense sounds stay below the peak, or one tune would be twice as loud as the next.
 void Normalise(std::vector<float>& samples, float peak) {
     constexpr float kLoudestRms = 0.17f;
-    float highest = kInaudible;
-    double energy = kInaudible;
-    for (const float sample : samples) {
-        highest = std::max(highest, std::fabs(sample));
-        energy += sample * sample;
-    }
-    const auto rms = static_cast<float>(std::sqrt(energy / static_cast<double>(samples.size())));
-    const float scale = std::min(peak / highest, kLoudestRms / rms);
+    const Levels levels = MeasureLevels(samples);
+    if (levels.peak < kInaudible) return;
+    const float scale = std::min(peak / levels.peak, kLoudestRms / levels.rms);
     for (float& sample : samples) sample *= scale;
 }
 

@@ -1,9 +1,7 @@
-#include <algorithm>
-#include <cmath>
-
 #include "engine/audio/sound_library.h"
 #include "frame/map_level.h"
 #include "sounds/instruments.h"
+#include "sounds/levels.h"
 #include "sounds/sound_paths.h"
 #include "sounds/tune.h"
 #include "support/game_test.h"
@@ -15,16 +13,10 @@ void ExpectClean(const engine::AudioClip& clip) {
     SCOPED_TRACE(clip.path);
     const std::vector<float> samples = clip.synthesise();
     ASSERT_EQ(samples.size(), engine::SampleCount(clip.length));
-    double peak = 0.0, sum = 0.0, energy = 0.0;
-    for (const double sample : samples) {
-        peak = std::max(peak, std::fabs(sample));
-        sum += sample;
-        energy += sample * sample;
-    }
-    const auto count = static_cast<double>(samples.size());
-    EXPECT_LT(peak, 0.95) << "clips";
-    EXPECT_GT(std::sqrt(energy / count), 0.01) << "is silent or not a number";
-    EXPECT_NEAR(sum / count, 0.0, 0.002) << "has an offset";
+    const Levels levels = MeasureLevels(samples);
+    EXPECT_LT(levels.peak, 0.95f) << "clips";
+    EXPECT_GT(levels.rms, 0.01f) << "is silent or not a number";
+    EXPECT_NEAR(levels.offset, 0.0f, 0.002f) << "has an offset";
     EXPECT_NEAR(samples.front(), 0.0f, 0.001f) << "starts with a click";
     EXPECT_NEAR(samples.back(), 0.0f, 0.001f) << "ends with a click";
 }
