@@ -36,7 +36,7 @@ public:
     void PointerUp(int fingerId, Vec2 position);
     void CancelTouches();
     void Scroll(float notches) { pendingScroll_ += notches; }
-    void Type(KeyStroke stroke) { pendingKeys_.push_back(std::move(stroke)); }
+    void Type(const KeyStroke& stroke) { pendingKeys_.push_back(stroke); }
 
     // Turns the events since the last call into this frame's input.
     void BeginFrame();
