@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "art/props.h"
 #include "frame/map_level.h"
@@ -30,7 +31,8 @@ struct AreaLook {
     Color earth;  // below the ground
     Color road;
     Color water;
-    Color deck;  // of bridges
+    std::optional<Prop> afloat;  // lily pads, ice, the crust on lava
+    Color deck;                  // of bridges
     Color secondGround;
     Floor secondFloor;
     Prop speck;  // strewn over all open ground

@@ -46,6 +46,7 @@ void Mesa(Painter& p, Color rock);
 void Dune(Painter& p, Color sand);
 void Shards(Painter& p, Color crystal);
 void Ripple(Painter& p, Color line);
+void Floe(Painter& p, Color top);
 void Crack(Painter& p, Color line);
 void Starfish(Painter& p, Color skin);
 void Flame(Painter& p, Color fire);

@@ -155,6 +155,12 @@ void Ripple(Painter& p, Color line) {
     p.Stroke(Path().MoveTo({-20, 0}).QuadTo({-10, 5}, {0, -3}).QuadTo({10, 5}, {20, 0}), line, 2.8f);
 }
 
+void Floe(Painter& p, Color top) {
+    const Path floe = Path::Blob({{-22, 0}, {-13, -10}, {8, -11}, {22, -3}, {15, 8}, {-6, 10}});
+    p.At({0, 3}, [&] { p.Fill(floe, Shaded(top, 0.35f)); });
+    p.Fill(floe, top);
+}
+
 void Crack(Painter& p, Color line) {
     p.Stroke(
         Path::Polyline({{-22, 2}, {-9, -4}, {1, 2}, {12, -5}, {23, -2}}).Append(Path::Line({1, 2}, {5, 10})),

@@ -1,5 +1,6 @@
 #include "art/scene_pictures.h"
 
+#include <numbers>
 #include <string>
 
 #include "art/area_look.h"
@@ -78,11 +79,13 @@ void Row(Painter& p, const Ridge& ridge, const Cluster& cluster, float from, flo
     }
 }
 
-// Things on the ground get larger towards the viewer.
+// Things on the ground get larger towards the viewer. Steps of the golden ratio keep them from clumping.
 void StrewGround(Painter& p, const Prop& prop, int count, Rect area, Scatter& scatter) {
+    float across = scatter.Between(0, 1);
     for (int i = 0; i < count; ++i) {
         const float nearness = static_cast<float>(i) / static_cast<float>(count);
-        Place(p, prop, {scatter.Between(area.x, area.x + area.width), area.y + nearness * area.height},
+        across = std::fmod(across + std::numbers::phi_v<float> + scatter.Between(-0.02f, 0.02f), 1.0f);
+        Place(p, prop, {area.x + across * area.width, area.y + nearness * area.height},
               1.2f + 1.1f * nearness);
     }
 }
@@ -113,11 +116,17 @@ void MiddleGround(Painter& p, const AreaLook& look, Scatter& scatter) {
     for (const auto& [x, scale] : {std::pair{430.0f, 1.7f}, {220.0f, 2.3f}, {1730.0f, 1.9f}}) {
         Place(p, look.mountain, {x, hills.At(x) + 24}, scale);
     }
-    Inked(p, hills.Land(820), Vertical(600, 780, Lit(look.ground, 0.12f), Shaded(look.ground, 0.22f)), 1.5f);
+    p.Shape(hills.Land(820), Vertical(600, 780, Lit(look.ground, 0.12f), Shaded(look.ground, 0.22f)),
+            Shaded(look.ground, 0.35f), 3);
+    const Path knoll = Path::Ellipse({1290, hills.At(1290) + 130}, {330, 190});
+    p.Clipped(Path::Rectangle({0, 0, kWidth, 820}), [&] {
+        p.Shape(knoll, Vertical(560, 780, Lit(look.ground, 0.2f), Shaded(look.ground, 0.15f)),
+                Shaded(look.ground, 0.35f), 3);
+    });
     Row(p, hills, look.obstacle, 0, look.openSea ? 520.0f : 760.0f, 0.95f, scatter);
-    Row(p, hills, look.obstacleVariant, 1480, kWidth, 0.9f, scatter);
-    Place(p, look.landmark, {1290, hills.At(1290) + 34}, 1.35f);
-    for (const float x : {930.0f, 1040.0f}) Place(p, look.dwelling, {x, hills.At(x) + 30}, 0.75f);
+    Row(p, hills, look.obstacleVariant, 1600, kWidth, 0.9f, scatter);
+    Place(p, look.landmark, {1290, hills.At(1290) + 24}, 1.25f);
+    for (const float x : {850.0f, 950.0f}) Place(p, look.dwelling, {x, hills.At(x) + 30}, 0.75f);
     // Haze sets all of this back behind whoever stands in front.
     const Color haze = look.sky.horizon;
     p.Fill(Path::Rectangle({0, 200, kWidth, 620}),
@@ -126,8 +135,8 @@ void MiddleGround(Painter& p, const AreaLook& look, Scatter& scatter) {
 
 void NearGround(Painter& p, const AreaLook& look, Scatter& scatter) {
     const Ridge edge{738, 7, scatter.Between(0, 6)};
-    Inked(p, edge.Land(kHeight + 10),
-          Vertical(730, kHeight, Lit(look.ground, 0.08f), Shaded(look.ground, 0.22f)), 2);
+    p.Shape(edge.Land(850), Vertical(730, 840, Lit(look.ground, 0.08f), Shaded(look.ground, 0.08f)),
+            Shaded(look.ground, 0.25f), 4);
     const Path trail = Ridge{822, 8, 1}.Land(kHeight + 10);
     p.Shape(trail, Vertical(810, 1000, look.road, Shaded(look.road, 0.12f)), Shaded(look.road, 0.25f), 4);
     p.Shape(Ridge{990, 10, 4}.Land(kHeight + 10), Shaded(look.ground, 0.18f), Shaded(look.ground, 0.35f), 4);
@@ -221,12 +230,12 @@ void Camp(Painter& p, Vec2 fire, Scatter& scatter) {
 // The outline of a fir, one unit high.
 void FirSilhouette(Painter& p, Color color) {
     constexpr float kBoughs = 7;
-    Path side = Path().MoveTo({-0.004f, -1});
+    Path side = Path().MoveTo({0, -1});
     for (float bough = 1; bough <= kBoughs; ++bough) {
         const Vec2 tip{0.03f + 0.036f * bough, -1 + 0.128f * bough};
         side.QuadTo({tip.x * 0.5f, tip.y - 0.04f}, tip).LineTo({tip.x * 0.45f, tip.y - 0.01f});
     }
-    side.LineTo({0.025f, -0.1f}).LineTo({0.03f, 0}).LineTo({-0.004f, 0}).Close();
+    side.LineTo({0.025f, -0.1f}).LineTo({0.03f, 0}).LineTo({-0.02f, 0}).Close();
     BothSides(p, [&] { p.Fill(side, color); });
 }
 
@@ -239,7 +248,7 @@ void Treeline(Painter& p, const Ridge& ridge, float height, Color color, Scatter
 }
 
 void CastleSilhouette(Painter& p, Color color) {
-    p.Fill(Path::Rectangle({-96, -52, 192, 60}), color);
+    p.Fill(Path::Rectangle({-96, -52, 192, 60}).Append(Path::Rectangle({-48, -88, 92, 40})), color);
     for (const auto& [top, radius] : {Disc{{-96, -72}, 14}, Disc{{-48, -104}, 15}, Disc{{0, -146}, 21},
                                       Disc{{44, -116}, 13}, Disc{{94, -80}, 16}}) {
         p.Fill(Path::Rectangle({top.x - radius, top.y - 1, 2 * radius, 10 - top.y}), color);
@@ -273,7 +282,7 @@ void StartPicture(Painter& p) {
     Sun(p, {1400, 550}, 150, Color::Hex(0xFFDC8C));
     Cloud(p, {400, 450}, 1.2f, Color::Hex(0xF08A6A));
     Cloud(p, {1720, 380}, 0.9f, Color::Hex(0xF08A6A));
-    FarRange(p, 800, 300, Color::Hex(0x8A4468), Color::Hex(0xD8705C), scatter);
+    FarRange(p, 800, 250, Color::Hex(0x8A4468), Color::Hex(0xD8705C), scatter);
     p.Fill(Path::Ellipse({1400, 830}, {380, 170}), kFarWoods);
     Place(p, {CastleSilhouette, kFarWoods}, {1400, 680}, 1.2f);
     Treeline(p, {752, 16, 0.5f}, 66, kFarWoods, scatter);

@@ -153,6 +153,7 @@ void Road(Painter& p, const AreaLook& look, Scatter& scatter) {
 void Water(Painter& p, const AreaLook& look, Scatter& scatter) {
     Strew(p, {Ripple, Shaded(look.water, 0.14f), 1.2f}, 5, scatter);
     Strew(p, {Ripple, Lit(look.water, 0.55f)}, 7, scatter);
+    if (look.afloat) Strew(p, *look.afloat, 4, scatter);
 }
 
 // A platform on piles that can be stepped on from every side.
