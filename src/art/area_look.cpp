@@ -182,7 +182,7 @@ constexpr AreaLook kHell{
     .water = Hex(0xF2641E),
     .afloat = Prop{Floe, Hex(0x7A2C22), 1.2f},
     .deck = Hex(0x5F585F),
-    .secondGround = Hex(0x453339),
+    .secondGround = Hex(0x6B6169),
     .secondFloor = Floor::cracked,
     .speck = {Crack, Hex(0xA8483A)},
     .decorations = {{{Skull, Hex(0xDCCDB4), 0.4f}, {Flame, Hex(0xEE7A2B), 0.42f}}},

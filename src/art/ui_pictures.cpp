@@ -152,25 +152,36 @@ void Cross(Painter& p) {
 }  // namespace
 
 void RegisterUiPictures() {
+    struct Skin {
+        const char* path;
+        int side;
+        float border;
+        void (*draw)(Painter&);
+    };
+    constexpr Skin kSkins[] = {
+        {ui_pictures::kPanel, 160, 48, Panel},
+        {ui_pictures::kWoodPanel, 128, 32, WoodPanel},
+        {ui_pictures::kInset, 64, 20, Inset},
+        {ui_pictures::kButton, 96, 28, Button},
+        {ui_pictures::kHighlight, 112, 36, Highlight},
+        {ui_pictures::kBadge, 52, 24, Badge},
+        {ui_pictures::kBarFrame, 48, 16, BarFrame},
+        {ui_pictures::kScrollTrack, 24, 11, ScrollTrack},
+        {ui_pictures::kScrollHandle, 24, 11, ScrollHandle},
+        {ui_pictures::kBarFill, 48, 0, BarFill},
+        {ui_pictures::kRoundButton, 192, 0, RoundButton},
+        {ui_pictures::kToggleBox, 80, 0, ToggleBox},
+        {ui_pictures::kDropDownArrow, 64, 0, DropDownArrow},
+        {ui_pictures::kSpinner, 192, 0, Spinner},
+        {ui_pictures::kCheckMark, 192, 0, CheckMark},
+        {ui_pictures::kCross, 192, 0, Cross},
+    };
     engine::PictureLibrary& pictures = engine::Pictures();
-    pictures.Register(ui_pictures::kPanel, SlicedSquare(160, 48, Panel));
-    pictures.Register(ui_pictures::kWoodPanel, SlicedSquare(128, 32, WoodPanel));
-    pictures.Register(ui_pictures::kInset, SlicedSquare(64, 20, Inset));
-    pictures.Register(ui_pictures::kButton, SlicedSquare(96, 28, Button));
-    pictures.Register(ui_pictures::kHighlight, SlicedSquare(112, 36, Highlight));
-    pictures.Register(ui_pictures::kBadge, SlicedSquare(52, 24, Badge));
-    pictures.Register(ui_pictures::kBarFrame, SlicedSquare(48, 16, BarFrame));
-    pictures.Register(ui_pictures::kScrollTrack, SlicedSquare(24, 11, ScrollTrack));
-    pictures.Register(ui_pictures::kScrollHandle, SlicedSquare(24, 11, ScrollHandle));
+    for (const Skin& skin : kSkins) {
+        pictures.Register(skin.path, SlicedSquare(skin.side, skin.border, skin.draw));
+    }
     pictures.Register(ui_pictures::kSideFiller,
                       {.width = 240, .height = 64, .border = {20, 0, 20, 0}, .draw = SideFiller});
-    pictures.Register(ui_pictures::kBarFill, SlicedSquare(48, 0, BarFill));
-    pictures.Register(ui_pictures::kRoundButton, SlicedSquare(192, 0, RoundButton));
-    pictures.Register(ui_pictures::kToggleBox, SlicedSquare(80, 0, ToggleBox));
-    pictures.Register(ui_pictures::kDropDownArrow, SlicedSquare(64, 0, DropDownArrow));
-    pictures.Register(ui_pictures::kSpinner, SlicedSquare(192, 0, Spinner));
-    pictures.Register(ui_pictures::kCheckMark, SlicedSquare(192, 0, CheckMark));
-    pictures.Register(ui_pictures::kCross, SlicedSquare(192, 0, Cross));
 }
 
 }  // namespace emberlore::art
