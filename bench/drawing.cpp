@@ -1,0 +1,103 @@
+// Targets, at 1280x720 in the release build:
+//   1,500 sprites and 200 interface elements in the software renderer: at most 8 ms a frame;
+//   the largest map on the null backend: well under 2 ms a frame.
+#include <benchmark/benchmark.h>
+
+#include "app/game.h"
+#include "art/ui_pictures.h"
+#include "engine/core/engine.h"
+#include "engine/paint/painter.h"
+#include "engine/paint/picture_library.h"
+#include "engine/render/camera.h"
+#include "engine/render/collider.h"
+#include "engine/render/null_backend.h"
+#include "engine/render/software_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text_layout.h"
+
+namespace engine {
+namespace {
+
+class Drawing : public benchmark::Fixture {
+protected:
+    void SetUp(benchmark::State&) override {
+        engine_ = std::make_unique<Engine>();
+        engine_->SetBackend(std::make_unique<NullBackend>());
+        emberlore::InstallGame(*engine_);
+        Pictures().Register("Tile", {.width = 320, .height = 240, .draw = [](Painter& painter) {
+                                         painter.FillAll(Color::Hex(0x6B9080, 0.9f));
+                                     }});
+    }
+    void TearDown(benchmark::State&) override { engine_.reset(); }
+
+    static Vec2 GridPoint(int index, int columns, Vec2 step) {
+        return {static_cast<float>(index % columns) * step.x, static_cast<float>(index / columns) * step.y};
+    }
+
+    static GameObject* AddSprite(GameObject* parent, Vec2 position, float scale, float degrees) {
+        auto* object = GameObject::Create("Sprite", parent);
+        object->transform().localPosition = Vec3(position);
+        object->transform().localScale = {scale, scale};
+        object->transform().localRotation = degrees;
+        object->AddComponent<SpriteRenderer>()->sprite = Pictures().Get("Tile");
+        return object;
+    }
+
+    // 1,700 cells, and on some of them 120 figures of four limbs with five jointed parts each.
+    static void BuildLargestMap() {
+        GameObject::Create("Camera")->AddComponent<Camera>()->orthographicSize = 10;
+        auto* map = GameObject::Create("Map");
+        map->transform().localPosition = {-60, -40};
+        for (int i = 0; i < 1700; ++i) {
+            auto* cell = AddSprite(map, GridPoint(i, 50, {2.4f, 2.4f}), 1, 0);
+            cell->AddComponent<PolygonCollider>()->points = {{-1.6f, 0}, {-0.8f, 1.2f}, {0.8f, 1.2f},
+                                                             {1.6f, 0},  {0.8f, -1.2f}, {-0.8f, -1.2f}};
+            if (i % 14 != 0) continue;
+            auto* figure = GameObject::Create("Figure", cell);
+            figure->transform().localScale = {0.2f, 0.2f};
+            for (int limb = 0; limb < 4; ++limb) {
+                GameObject* joint = figure;
+                for (int part = 0; part < 5; ++part) joint = AddSprite(joint, {0, 1}, 1, 15);
+            }
+        }
+    }
+
+    std::unique_ptr<Engine> engine_;
+};
+
+// All on screen: sprites of 46 by 35 pixels, every third one turned, under buttons that each have a label.
+BENCHMARK_DEFINE_F(Drawing, SoftwareFrame)(benchmark::State& state) {
+    for (int i = 0; i < 1500; ++i) {
+        AddSprite(nullptr, GridPoint(i, 50, {0.35f, 0.33f}) - Vec2{8.6f, 4.8f}, 0.2f, i % 3 == 0 ? 30 : 0);
+    }
+    const Rect button{0, 0, 180, 50};
+    const SpritePtr skin = Pictures().Get(emberlore::ui_pictures::kButton);
+    const TextLayout label("Continue", {.fontSize = 28}, button);
+    const Connection overlay = Service<DrawEvents>().overlay.Connect([&](DrawList& list) {
+        for (int i = 0; i < 200; ++i) {
+            const Affine place = Affine::Translation(GridPoint(i, 10, {128, 36})) * Affine::Scale({0.67f, 0.67f});
+            list.AddSliced(place, button, *skin, 1, Color::White());
+            label.Draw(list, place, {});
+        }
+    });
+    DrawList list;
+    Bitmap screen;
+    for (auto _ : state) {
+        BuildFrame(list);
+        Rasterize(list, screen);
+    }
+}
+BENCHMARK_REGISTER_F(Drawing, SoftwareFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+BENCHMARK_F(Drawing, LargestMapOnTheNullBackend)(benchmark::State& state) {
+    BuildLargestMap();
+    for (auto _ : state) engine_->RunFrame();
+}
+
+BENCHMARK_F(Drawing, OverlapPointOnTheLargestMap)(benchmark::State& state) {
+    BuildLargestMap();
+    for (auto _ : state) benchmark::DoNotOptimize(OverlapPoint({1, 1}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,172 @@
+#include "engine/render/software_renderer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/drawing.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing_support::SpriteOf;
+
+constexpr uint32_t kBlack = 0xFF000000;
+constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t kRed = 0xFFFF0000;
+constexpr uint32_t kGreen = 0xFF00FF00;
+constexpr uint32_t kBlue = 0xFF0000FF;
+constexpr uint32_t kGrey = 0xFF808080;
+constexpr Color kHalfWhite = Color::White().WithAlpha(0.5f);
+
+// A letter for each pixel that is, give or take rounding, one of the colours above.
+std::vector<std::string> Rows(const Bitmap& bitmap) {
+    const std::pair<uint32_t, char> letters[] = {{kBlack, '.'}, {kWhite, 'W'}, {kRed, 'R'},
+                                                 {kGreen, 'G'}, {kBlue, 'B'},  {kGrey, '+'}};
+    const auto near = [](uint32_t a, uint32_t b) {
+        return std::ranges::all_of(std::array{0, 8, 16, 24}, [&](int shift) {
+            return std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) <= 2;
+        });
+    };
+    std::vector<std::string> rows(bitmap.height, std::string(bitmap.width, '?'));
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            for (const auto& [color, letter] : letters) {
+                if (near(bitmap.at(x, y), color)) rows[y][x] = letter;
+            }
+        }
+    }
+    return rows;
+}
+
+class SoftwareRendererTest : public testing_support::EngineTest {
+protected:
+    static std::vector<std::string> Render(Vec2 size, const std::function<void(DrawList&)>& draw) {
+        DrawList list;
+        list.Reset(size, Color::Black());
+        draw(list);
+        Bitmap bitmap;
+        Rasterize(list, bitmap);
+        return Rows(bitmap);
+    }
+
+    SpritePtr corners_ = SpriteOf(2, {kRed, kGreen, kBlue, kWhite});
+};
+
+TEST_F(SoftwareRendererTest, SpritesKeepTheirOrientation) {
+    const struct {
+        const char* what;
+        Affine map;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"upright", {}, {"...", "RG.", "BW."}},
+        {"mirrored", Affine::Scale({-1, 1}), {"...", "GR.", "WB."}},
+        {"turned left", Affine::Rotation(90), {"...", "GW.", "RB."}},
+        {"half off screen", Affine::Translation({-1, 2}), {"W..", "...", "..."}},
+    };
+    for (const auto& c : cases) {
+        const auto draw = [&](DrawList& list) {
+            list.AddSprite(Affine::Translation({1, 1}) * c.map, {-1, -1, 2, 2}, *corners_, Color::White());
+        };
+        EXPECT_EQ(Render({3, 3}, draw), c.rows) << c.what;
+    }
+}
+
+TEST_F(SoftwareRendererTest, TintsBlendsAndClips) {
+    const auto white = SpriteOf(1, {kWhite});
+    const auto halfWhite = SpriteOf(1, {0x80808080});
+    const auto rows = Render({7, 3}, [&](DrawList& list) {
+        list.AddSprite({}, {0, 2, 7, 1}, *white, Color::Hex(0xFF0000));
+        list.AddSprite({}, {0, 1, 3, 1}, *white, kHalfWhite);
+        list.AddSprite({}, {4, 1, 3, 1}, *halfWhite, Color::White());
+        list.PushClip({1, 0, 9, 1});
+        list.PushClip({0, 0, 3, 9});
+        list.AddRect({}, {-1e9f, -1e9f, 2e9f, 2e9f}, Color::White());
+        list.PopClip();
+        list.AddRect({}, {5, 0, 1, 3}, Color::Hex(0x0000FF));
+    });
+    EXPECT_THAT(rows, ElementsAre("RRRRRRR", "+++.+++", ".WW..B."));
+}
+
+TEST_F(SoftwareRendererTest, FiltersWhenEnlargingAndShrinking) {
+    const auto ramp = SpriteOf(2, {kBlack, kWhite});
+    EXPECT_THAT(Render({3, 1}, [&](DrawList& list) { list.AddSprite({}, {0, 0, 3, 1}, *ramp, Color::White()); }),
+                ElementsAre(".+W"));
+
+    // Every fifth pixel of thin stripes is black or white; only their average is grey.
+    std::vector<uint32_t> pixels(20 * 5, kBlack);
+    for (size_t i = 0; i < pixels.size(); i += 2) pixels[i] = kWhite;
+    const auto stripes = SpriteOf(20, pixels);
+    EXPECT_THAT(Render({4, 1}, [&](DrawList& list) { list.AddSprite({}, {0, 0, 4, 1}, *stripes, Color::White()); }),
+                ElementsAre("++++"));
+}
+
+TEST_F(SoftwareRendererTest, NeighbouringTrianglesCoverEachPixelOnce) {
+    // The shared edges run through pixel centres, and the screen is taller than one thread's band.
+    const Vertex fan[] = {{{30.5f, 30.5f}}, {{0, 0}}, {{61, 0}}, {{61, 61}}, {{30.5f, 61}}, {{0, 61}}, {{0, 30.5f}}};
+    const uint16_t indices[] = {0, 1, 2, 0, 3, 2, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 1, 6};
+    EXPECT_THAT(Render({61, 61}, [&](DrawList& list) { list.AddMesh({}, fan, indices, nullptr, kHalfWhite); }),
+                Each(std::string(61, '+')));
+}
+
+TEST_F(SoftwareRendererTest, AMeshShowsThePartOfTheSpriteItsVerticesName) {
+    const Vertex triangle[] = {{{0, 0}, {0, 0}}, {{4, 0}, {2, 0}}, {{0, 2}, {0, 1}}};
+    const uint16_t indices[] = {0, 1, 2};
+    EXPECT_THAT(
+        Render({3, 2}, [&](DrawList& list) { list.AddMesh({}, triangle, indices, corners_.get(), Color::White()); }),
+        ElementsAre("R..", "BWW"));
+}
+
+TEST_F(SoftwareRendererTest, SlicedBordersKeepTheirSizeUntilTheyNoLongerFit) {
+    const auto frame = SpriteOf(4, {kRed,  kRed,   kRed,   kRed,    //
+                                    kBlue, kWhite, kWhite, kGreen,  //
+                                    kBlue, kWhite, kWhite, kGreen,  //
+                                    kBlue, kWhite, kWhite, kGreen});
+    frame->border = {.left = 2, .right = 2, .top = 2};
+    const auto sliced = [&](Vec2 size, float unitsPerPixel) {
+        return Render(size, [&](DrawList& list) {
+            list.AddSliced({}, Rect::Between({}, size), *frame, unitsPerPixel, Color::White());
+        });
+    };
+    EXPECT_THAT(sliced({4, 5}, 1), ElementsAre("RRRR", "BWWG", "BWWG", "BWWG", "BWWG"));
+    EXPECT_THAT(sliced({4, 3}, 10), ElementsAre("RRRR", "BWWG", "BWWG"));
+}
+
+TEST_F(SoftwareRendererTest, MasksShowARendererInsideOrOutsideTheirOpaquePixels) {
+    engine().input().SetScreenSize({5, 2});
+    auto* camera = GameObject::Create("camera")->AddComponent<Camera>();
+    camera->orthographicSize = 1;
+    camera->backgroundColor = Color::Black();
+    for (const float x : {-1.0f, 0.0f}) {
+        auto* mask = GameObject::Create("mask")->AddComponent<SpriteMask>();
+        mask->sprite = SpriteOf(3, {kWhite, kWhite, kWhite, kWhite, 0x10101010, 0});
+        mask->transform().localPosition.x = x;
+    }
+    auto* veil = GameObject::Create("veil")->AddComponent<SpriteRenderer>();
+    veil->sprite = SpriteOf(1, {kWhite});
+    veil->size = {5, 2};
+    veil->color = kHalfWhite;
+
+    veil->maskInteraction = MaskInteraction::VisibleInsideMask;
+    EXPECT_THAT(Rows(RenderFrame()), ElementsAre("++++.", "++..."));
+    veil->maskInteraction = MaskInteraction::VisibleOutsideMask;
+    EXPECT_THAT(Rows(RenderFrame()), ElementsAre("....+", "..+++"));
+}
+
+TEST_F(SoftwareRendererTest, AnAmendedTextureChangesAtEveryMipLevel) {
+    Texture texture(2, 2);
+    EXPECT_EQ(texture.bitmap(1).at(0, 0), 0u);
+    texture.Amend([](Bitmap& bitmap) { bitmap.at(0, 0) = kWhite; });
+    EXPECT_EQ(texture.bitmap(1).at(0, 0), 0x40404040u);
+}
+
+TEST_F(SoftwareRendererTest, AScreenshotThatCannotBeWrittenIsAnError) {
+    EXPECT_FALSE(SavePng(Bitmap(2, 2), "/no/such/folder/shot.png"));
+    EXPECT_EQ(logs_.Count(LogType::Error, "/no/such/folder/shot.png"), 1);
+}
+
+}  // namespace
+}  // namespace engine
