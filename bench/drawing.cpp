@@ -75,7 +75,8 @@ BENCHMARK_DEFINE_F(Drawing, SoftwareFrame)(benchmark::State& state) {
     const TextLayout label("Continue", {.fontSize = 28}, button);
     const Connection overlay = Service<DrawEvents>().overlay.Connect([&](DrawList& list) {
         for (int i = 0; i < 200; ++i) {
-            const Affine place = Affine::Translation(GridPoint(i, 10, {128, 36})) * Affine::Scale({0.67f, 0.67f});
+            const Affine place =
+                Affine::Translation(GridPoint(i, 10, {128, 36})) * Affine::Scale({0.67f, 0.67f});
             list.AddSliced(place, button, *skin, 1, Color::White());
             label.Draw(list, place, {});
         }
@@ -87,7 +88,10 @@ BENCHMARK_DEFINE_F(Drawing, SoftwareFrame)(benchmark::State& state) {
         Rasterize(list, screen);
     }
 }
-BENCHMARK_REGISTER_F(Drawing, SoftwareFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK_REGISTER_F(Drawing, SoftwareFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 BENCHMARK_F(Drawing, LargestMapOnTheNullBackend)(benchmark::State& state) {
     BuildLargestMap();

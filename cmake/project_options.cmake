@@ -5,9 +5,9 @@ target_compile_options(emberlore_options INTERFACE
   -Wimplicit-fallthrough -Werror
   # Designated initialisers leave members at their defaults on purpose.
   -Wno-missing-field-initializers
-  # GCC 12 reports these from inside the standard library at -O3 (std::string concatenation) where no
+  # GCC 12 reports these from inside the standard library at -O3 (strings, variants) where no
   # fault is; the debug build still checks them.
-  $<$<CONFIG:Release>:-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds>)
+  $<$<CONFIG:Release>:-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds -Wno-maybe-uninitialized>)
 if(EMBERLORE_SANITIZE)
   set(EMBERLORE_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(${EMBERLORE_SANITIZER_FLAGS})

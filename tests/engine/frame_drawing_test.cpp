@@ -26,7 +26,8 @@ protected:
     static std::vector<std::string> DrawnNames() {
         std::vector<std::string> names;
         const DrawList frame = CurrentFrame();
-        for (const DrawItem& item : frame.items()) names.push_back(item.object ? item.object->name() : "hook");
+        for (const DrawItem& item : frame.items())
+            names.push_back(item.object ? item.object->name() : "hook");
         return names;
     }
 };

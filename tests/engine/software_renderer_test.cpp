@@ -93,35 +93,44 @@ TEST_F(SoftwareRendererTest, TintsBlendsAndClips) {
 
 TEST_F(SoftwareRendererTest, FiltersWhenEnlargingAndShrinking) {
     const auto ramp = SpriteOf(2, {kBlack, kWhite});
-    EXPECT_THAT(Render({3, 1}, [&](DrawList& list) { list.AddSprite({}, {0, 0, 3, 1}, *ramp, Color::White()); }),
+    EXPECT_THAT(Render({3, 1},
+                       [&](DrawList& list) {
+                           list.AddSprite({}, {0, 0, 3, 1}, *ramp, Color::White());
+                       }),
                 ElementsAre(".+W"));
 
     // Every fifth pixel of thin stripes is black or white; only their average is grey.
     std::vector<uint32_t> pixels(20 * 5, kBlack);
     for (size_t i = 0; i < pixels.size(); i += 2) pixels[i] = kWhite;
     const auto stripes = SpriteOf(20, pixels);
-    EXPECT_THAT(Render({4, 1}, [&](DrawList& list) { list.AddSprite({}, {0, 0, 4, 1}, *stripes, Color::White()); }),
+    EXPECT_THAT(Render({4, 1},
+                       [&](DrawList& list) {
+                           list.AddSprite({}, {0, 0, 4, 1}, *stripes, Color::White());
+                       }),
                 ElementsAre("++++"));
 }
 
 TEST_F(SoftwareRendererTest, NeighbouringTrianglesCoverEachPixelOnce) {
     // The shared edges run through pixel centres, and the screen is taller than one thread's band.
-    const Vertex fan[] = {{{30.5f, 30.5f}}, {{0, 0}}, {{61, 0}}, {{61, 61}}, {{30.5f, 61}}, {{0, 61}}, {{0, 30.5f}}};
+    const Vertex fan[] = {{{30.5f, 30.5f}}, {{0, 0}},  {{61, 0}},   {{61, 61}},
+                          {{30.5f, 61}},    {{0, 61}}, {{0, 30.5f}}};
     const uint16_t indices[] = {0, 1, 2, 0, 3, 2, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 1, 6};
-    EXPECT_THAT(Render({61, 61}, [&](DrawList& list) { list.AddMesh({}, fan, indices, nullptr, kHalfWhite); }),
-                Each(std::string(61, '+')));
+    EXPECT_THAT(
+        Render({61, 61}, [&](DrawList& list) { list.AddMesh({}, fan, indices, nullptr, kHalfWhite); }),
+        Each(std::string(61, '+')));
 }
 
 TEST_F(SoftwareRendererTest, AMeshShowsThePartOfTheSpriteItsVerticesName) {
     const Vertex triangle[] = {{{0, 0}, {0, 0}}, {{4, 0}, {2, 0}}, {{0, 2}, {0, 1}}};
     const uint16_t indices[] = {0, 1, 2};
     EXPECT_THAT(
-        Render({3, 2}, [&](DrawList& list) { list.AddMesh({}, triangle, indices, corners_.get(), Color::White()); }),
+        Render({3, 2},
+               [&](DrawList& list) { list.AddMesh({}, triangle, indices, corners_.get(), Color::White()); }),
         ElementsAre("R..", "BWW"));
 }
 
 TEST_F(SoftwareRendererTest, SlicedBordersKeepTheirSizeUntilTheyNoLongerFit) {
-    const auto frame = SpriteOf(4, {kRed,  kRed,   kRed,   kRed,    //
+    const auto frame = SpriteOf(4, {kRed, kRed, kRed, kRed,         //
                                     kBlue, kWhite, kWhite, kGreen,  //
                                     kBlue, kWhite, kWhite, kGreen,  //
                                     kBlue, kWhite, kWhite, kGreen});

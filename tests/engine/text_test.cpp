@@ -56,12 +56,16 @@ TEST_F(TextTest, OnlyWellFormedTagsDisappear) {
 
 TEST_F(TextTest, ClosingATagBringsBackWhatWasBefore) {
     const auto chars =
-        ParseRichText("<color=red><b>a<color=#0f08><size=150%>b</b><size=+5>c</size></color>d</color></size>e", kStyle)
+        ParseRichText(
+            "<color=red><b>a<color=#0f08><size=150%>b</b><size=+5>c</size></color>d</color></size>e", kStyle)
             .chars;
     const Color red = Color::Hex(0xFF0000);
     const Color green = Color::Bytes(0, 255, 0, 0x88);
-    const std::tuple<std::optional<Color>, bool, float> expected[] = {
-        {red, true, 1}, {green, true, 1.5f}, {green, false, 1.25f}, {red, false, 1.5f}, {std::nullopt, false, 1}};
+    const std::tuple<std::optional<Color>, bool, float> expected[] = {{red, true, 1},
+                                                                      {green, true, 1.5f},
+                                                                      {green, false, 1.25f},
+                                                                      {red, false, 1.5f},
+                                                                      {std::nullopt, false, 1}};
     ASSERT_EQ(chars.size(), std::size(expected));
     for (size_t i = 0; i < chars.size(); ++i) {
         EXPECT_EQ(std::tie(chars[i].color, chars[i].bold, chars[i].scale), expected[i]) << i;
@@ -163,7 +167,8 @@ TEST_F(TextTest, GlyphsArePaintedWholeAndInPlaceAtTheirSizeOnScreen) {
             std::vector<Vertex> lit;
             for (int y = 0; y < bitmap.height; ++y) {
                 for (int x = 0; x < bitmap.width; ++x) {
-                    if ((bitmap.at(x, y) & 0xFF) > 64) lit.push_back({Vec2(x + 0.5f, bitmap.height - y - 0.5f)});
+                    if ((bitmap.at(x, y) & 0xFF) > 64)
+                        lit.push_back({Vec2(x + 0.5f, bitmap.height - y - 0.5f)});
                 }
             }
             const PlacedGlyph& glyph = layout.glyphs()[0];

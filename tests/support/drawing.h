@@ -33,7 +33,8 @@ inline std::shared_ptr<engine::Sprite> SpriteOf(int width, std::vector<uint32_t>
 
 inline auto RectNear(engine::Rect expected) {
     const auto near = [](float value) { return testing::FloatNear(value, 0.01f); };
-    return testing::FieldsAre(near(expected.x), near(expected.y), near(expected.width), near(expected.height));
+    return testing::FieldsAre(near(expected.x), near(expected.y), near(expected.width),
+                              near(expected.height));
 }
 
 }  // namespace testing_support

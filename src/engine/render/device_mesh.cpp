@@ -39,7 +39,7 @@ void DeviceMesh::Assign(const DrawList& list, const DrawItem& item) {
     clip = {item.clip.x, screenHeight - item.clip.yMax(), item.clip.width, item.clip.height};
     color = ToPixel(item.color);
 
-    const float density = TexelsPerPixel(vertices);
+    const float density = item.texelsPerPixel > 0.0f ? item.texelsPerPixel : TexelsPerPixel(vertices);
     float shrink = 1.0f;
     for (mipLevel = 0; density * shrink > kMostTexelsPerPixel && mipLevel + 1 < Texture::kMipLevels;
          ++mipLevel) {

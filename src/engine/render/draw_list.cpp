@@ -63,6 +63,7 @@ void DrawList::AddSliced(const Affine& toScreen, Rect rect, const Sprite& sprite
                          Color color) {
     if (rect.IsEmpty() || !Shows(toScreen.Bounds(rect), color)) return;
     const SpriteBorder& border = sprite.border;
+    if (border == SpriteBorder{}) return AddSprite(toScreen, rect, sprite, color);
     const float scale =
         unitsPerPixel * std::min(ShareThatFits((border.left + border.right) * unitsPerPixel, rect.width),
                                  ShareThatFits((border.bottom + border.top) * unitsPerPixel, rect.height));
@@ -70,6 +71,7 @@ void DrawList::AddSliced(const Affine& toScreen, Rect rect, const Sprite& sprite
     const auto ys = SliceEdges(rect.y, rect.height, border.bottom * scale, border.top * scale);
     const auto us = SliceEdges(sprite.rect.x, sprite.rect.width, border.left, border.right);
     const auto vs = SliceEdges(sprite.rect.y, sprite.rect.height, border.top, border.bottom);
+    const size_t first = items_.size();
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
             AddRegion(toScreen, Rect::Between({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}),
@@ -77,6 +79,9 @@ void DrawList::AddSliced(const Affine& toScreen, Rect rect, const Sprite& sprite
                       Rect::Between({us[column], vs[2 - row]}, {us[column + 1], vs[3 - row]}), color);
         }
     }
+    // All slices go by the corners, or a squeezed middle would blur the outline beside it.
+    const float texelsPerPixel = 1.0f / (scale * toScreen.xAxis.Length());
+    for (DrawItem& slice : std::span(items_).subspan(first)) slice.texelsPerPixel = texelsPerPixel;
 }
 
 void DrawList::AddMesh(const Affine& toScreen, std::span<const Vertex> vertices,

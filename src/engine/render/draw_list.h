@@ -30,6 +30,8 @@ struct DrawItem {
     Affine quad;
     uint32_t firstVertex = 0;
     uint32_t vertexCount = 0;
+    // How far the texture counts as shrunk when its mip level is chosen; 0 to go by the item's own shape.
+    float texelsPerPixel = 0.0f;
 
     bool IsMesh() const { return vertexCount > 0; }
 };

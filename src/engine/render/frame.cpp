@@ -89,8 +89,10 @@ void BuildFrame(DrawList& list) {
                camera ? camera->backgroundColor : Camera::kDefaultBackground);
     auto& events = Service<DrawEvents>();
     events.backdrop.Raise(list);
-    RenderPass(list, Camera::MainView(), nullptr)
-        .Draw(EnabledSet<Renderer>::All(), EnabledSet<SpriteMask>::All());
+    Guard("Draw", [&] {
+        RenderPass(list, Camera::MainView(), nullptr)
+            .Draw(EnabledSet<Renderer>::All(), EnabledSet<SpriteMask>::All());
+    });
     list.SetObject(nullptr);
     events.overlay.Raise(list);
 }
