@@ -1,0 +1,69 @@
+#include "support/touch.h"
+
+#include <stdexcept>
+
+#include "engine/core/engine.h"
+#include "engine/input/script.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+
+namespace testing_support {
+
+using engine::Engine;
+
+TouchPoint::TouchPoint(engine::GameObject& object) {
+    engine::ui::Canvas::LayOutAll();
+    point_ = engine::ui::ScreenPointOf(object);
+}
+
+TouchPoint::TouchPoint(engine::GameObject* object) {
+    if (!object) throw std::invalid_argument("no object to touch");
+    *this = TouchPoint(*object);
+}
+
+TouchPoint::TouchPoint(const char* path) {
+    engine::GameObject* object = engine::FindActivePath(path);
+    if (!object) throw std::invalid_argument(std::string("no active object to touch at ") + path);
+    *this = TouchPoint(*object);
+}
+
+void FingerDown(TouchPoint at, int finger) {
+    engine::ui::EventSystem::Install();
+    Engine::Current().input().PointerDown(finger, at.point());
+    Engine::Current().Step();
+}
+
+void FingerMove(TouchPoint to, int finger) {
+    Engine::Current().input().PointerMove(finger, to.point());
+    Engine::Current().Step();
+}
+
+void FingerUp(TouchPoint at, int finger) {
+    Engine::Current().input().PointerUp(finger, at.point());
+    Engine::Current().Step();
+}
+
+void Tap(TouchPoint at) {
+    Hold(at, 0.0);
+}
+
+void Hold(TouchPoint at, double seconds) {
+    FingerDown(at);
+    const double end = engine::Time::unscaledTime() + seconds;
+    Engine::Current().StepUntil([end] { return engine::Time::unscaledTime() >= end; });
+    FingerUp(at);
+}
+
+void Drag(TouchPoint from, TouchPoint to, int frames) {
+    FingerDown(from);
+    const engine::Vec2 step = (to.point() - from.point()) / static_cast<float>(frames);
+    for (int i = 1; i < frames; ++i) FingerMove(from.point() + step * static_cast<float>(i));
+    FingerUp(to);
+}
+
+void TypeText(std::string_view text) {
+    Engine::Current().input().Type(std::string(text));
+    Engine::Current().Step();
+}
+
+}  // namespace testing_support
