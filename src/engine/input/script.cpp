@@ -44,6 +44,17 @@ bool ParsePoint(const std::vector<std::string>& w, size_t& i, Vec2& point, std::
     return true;
 }
 
+GameObject* FindBySuffix(const std::vector<std::unique_ptr<GameObject>>& objects, const std::string& parentPath,
+                         const std::string& suffix) {
+    for (const auto& object : objects) {
+        if (!object->activeSelf() || object->IsDestroying()) continue;
+        const std::string path = parentPath + "/" + object->name();
+        if (path.ends_with(suffix)) return object.get();
+        if (GameObject* found = FindBySuffix(object->children(), path, suffix)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 ScriptParseResult ParseScript(std::string_view text) {
@@ -191,15 +202,13 @@ bool ScriptRunner::BeforeFrame(Engine& engine) {
     return !quit_ && index_ < steps_.size();
 }
 
-ScriptRunner::Locator MakeObjectLocator(std::function<Vec2(Vec2)> worldToScreen) {
-    return [worldToScreen = std::move(worldToScreen)](std::string_view path) -> std::optional<Vec2> {
-        auto slash = path.find('/');
-        GameObject* root = GameObject::Find(path.substr(0, slash));
-        if (!root) return std::nullopt;
-        GameObject* target = slash == std::string_view::npos ? root : root->FindPath(path.substr(slash + 1));
-        if (!target || !target->activeInHierarchy()) return std::nullopt;
-        return worldToScreen(target->transform().position().xy());
-    };
+GameObject* FindActivePath(std::string_view path) {
+    const SceneManager& scenes = Engine::Current().scenes();
+    for (const Scene* scene : {scenes.activeScene(), &scenes.persistentScene()}) {
+        if (!scene) continue;
+        if (GameObject* found = FindBySuffix(scene->roots(), "", "/" + std::string(path))) return found;
+    }
+    return nullptr;
 }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -12,6 +11,7 @@
 namespace engine {
 
 class Engine;
+class GameObject;
 
 // Scripted input: one step a line.
 //   tap X Y | tap @Path/To/Object          press and release (released the next frame)
@@ -72,8 +72,7 @@ private:
     Vec2 resolvedFrom_;
 };
 
-// Finds an object by "Root/child/…" path among the loaded scenes (active objects) and gives the screen
-// point of its position through worldToScreen.
-ScriptRunner::Locator MakeObjectLocator(std::function<Vec2(Vec2)> worldToScreen);
+// The first active object whose path ends in these names: "Buttons/Ok" finds "Canvas/Dialog/Buttons/Ok".
+GameObject* FindActivePath(std::string_view path);
 
 }  // namespace engine

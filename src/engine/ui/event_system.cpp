@@ -1,6 +1,7 @@
 #include "engine/ui/event_system.h"
 
 #include "engine/core/engine.h"
+#include "engine/input/script.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "engine/ui/canvas.h"
@@ -30,6 +31,11 @@ Vec2 ScreenPointOf(GameObject& object) {
     if (auto* rect = object.GetComponent<RectTransform>()) return rect->WorldRect().center();
     const auto* collider = object.GetComponent<Collider>();
     return Camera::MainView().Apply(object.transform().TransformPoint(collider ? collider->offset : Vec2{}));
+}
+
+std::optional<Vec2> LocatePath(std::string_view path) {
+    GameObject* object = FindActivePath(path);
+    return object ? std::optional(ScreenPointOf(*object)) : std::nullopt;
 }
 
 void EventSystem::Install() {

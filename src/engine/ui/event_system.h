@@ -12,6 +12,8 @@ GameObject* Raycast(Vec2 screenPoint);
 
 // Where to touch an object: the middle of a UI object, or a world object as the main camera shows it.
 Vec2 ScreenPointOf(GameObject& object);
+// The same for the object that FindActivePath finds; the locator of input scripts.
+std::optional<Vec2> LocatePath(std::string_view path);
 
 // Delivers each frame's touches and wheel turns to the handlers of pointer.h, before the frame's updates.
 class EventSystem {
