@@ -13,9 +13,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/script.h"
-#include "engine/render/camera.h"
 #include "engine/render/null_backend.h"
 #include "engine/render/sdl_backend.h"
+#include "engine/ui/event_system.h"
 
 namespace {
 
@@ -78,9 +78,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::ScriptRunner> runner;
     if (!steps.empty() || !opt.script.empty()) {
         auto* backend = engine.backend();
-        auto worldToScreen = [](engine::Vec2 world) { return engine::Camera::MainView().Apply(world); };
         runner = std::make_unique<engine::ScriptRunner>(
-            std::move(steps), engine::MakeObjectLocator(worldToScreen),
+            std::move(steps), engine::ui::LocatePath,
             [backend](const std::string& file) { return backend->SaveScreenshot(file); });
     }
 

@@ -44,8 +44,8 @@ bool ParsePoint(const std::vector<std::string>& w, size_t& i, Vec2& point, std::
     return true;
 }
 
-GameObject* FindBySuffix(const std::vector<std::unique_ptr<GameObject>>& objects, const std::string& parentPath,
-                         const std::string& suffix) {
+GameObject* FindBySuffix(const std::vector<std::unique_ptr<GameObject>>& objects,
+                         const std::string& parentPath, const std::string& suffix) {
     for (const auto& object : objects) {
         if (!object->activeSelf() || object->IsDestroying()) continue;
         const std::string path = parentPath + "/" + object->name();

@@ -24,7 +24,8 @@ struct Canvases {
     Connection layout = Engine::Current().events().frameEnded.Connect(Canvas::LayOutAll);
     Connection backdrop =
         Service<DrawEvents>().backdrop.Connect([](DrawList& list) { DrawCanvases(list, true); });
-    Connection overlay = Service<DrawEvents>().overlay.Connect([](DrawList& list) { DrawCanvases(list, false); });
+    Connection overlay =
+        Service<DrawEvents>().overlay.Connect([](DrawList& list) { DrawCanvases(list, false); });
 };
 
 Rect ScreenRect(GameObject& object, const Affine& toScreen) {
@@ -39,11 +40,11 @@ void DrawTree(GameObject& object, DrawList& list, const Affine& toScreen, Color 
     const bool masked = FindEnabled<RectMask>(object);
     if (masked) list.PushClip(ScreenRect(object, toScreen));
     list.SetObject(&object);
-    ForEachEnabled<Graphic>(object, [&](Graphic& graphic) {
-        Guard("Draw", [&] { graphic.Draw(list, toScreen, shade); });
-    });
+    ForEachEnabled<Graphic>(
+        object, [&](Graphic& graphic) { Guard("Draw", [&] { graphic.Draw(list, toScreen, shade); }); });
     ForEachShownChild(object, [&](GameObject& child) {
-        if (!FindEnabled<Canvas>(child)) DrawTree(child, list, toScreen * child.transform().LocalToParent(), shade);
+        if (!FindEnabled<Canvas>(child))
+            DrawTree(child, list, toScreen * child.transform().LocalToParent(), shade);
     });
     if (masked) list.PopClip();
 }
@@ -60,7 +61,8 @@ GameObject* RaycastTree(GameObject& object, const Affine& toScreen, Vec2 point) 
     });
     ForEachShownChild(object, [&](GameObject& child) {
         if (FindEnabled<Canvas>(child)) return;
-        if (auto* above = RaycastTree(child, toScreen * child.transform().LocalToParent(), point)) hit = above;
+        if (auto* above = RaycastTree(child, toScreen * child.transform().LocalToParent(), point))
+            hit = above;
     });
     return hit;
 }
@@ -75,7 +77,8 @@ float Canvas::ScaleFactor() {
 std::vector<Canvas*> Canvas::Sorted() {
     std::vector<Canvas*> canvases = Service<Canvases>().enabled;
     std::erase_if(canvases, [](const Canvas* c) { return c->gameObject().IsDestroying(); });
-    std::ranges::stable_sort(canvases, {}, [](const Canvas* c) { return std::pair(!c->behindWorld, c->sortingOrder); });
+    std::ranges::stable_sort(canvases, {},
+                             [](const Canvas* c) { return std::pair(!c->behindWorld, c->sortingOrder); });
     return canvases;
 }
 

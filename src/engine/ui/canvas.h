@@ -11,9 +11,10 @@ class DrawList;
 
 namespace engine::ui {
 
-// Shows the UI objects below it, parents first and siblings in order. An outermost canvas covers the screen and
-// is scaled so that the reference resolution always fits; a canvas within another is an ordinary rectangle that
-// is sorted on its own and escapes the masks above it. A RenderStage below a canvas is drawn in its place.
+// Shows the UI objects below it, parents first and siblings in order. An outermost canvas covers the screen
+// and is scaled so that the reference resolution always fits; a canvas within another is an ordinary
+// rectangle that is sorted on its own and escapes the masks above it. A RenderStage below a canvas is drawn
+// in its place.
 class Canvas final : public Component {
 public:
     static constexpr Vec2 kReferenceResolution{1920.0f, 1080.0f};

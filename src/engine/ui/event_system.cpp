@@ -42,7 +42,8 @@ void EventSystem::Install() {
     Service<EventSystem>();
 }
 
-EventSystem::EventSystem() : frame_(Engine::Current().events().beforeUpdate.Connect([this] { Dispatch(); })) {}
+EventSystem::EventSystem()
+    : frame_(Engine::Current().events().beforeUpdate.Connect([this] { Dispatch(); })) {}
 
 void EventSystem::Dispatch() {
     ForgetLiftedPointers();
@@ -58,7 +59,8 @@ void EventSystem::Dispatch() {
         pointer.lifted = !touch.IsDown();
     }
     if (input.scrollDelta() != 0.0f)
-        Send(FindHandler<WheelHandler>(Raycast(input.pointerPosition())), &WheelHandler::OnWheel, input.scrollDelta());
+        Send(FindHandler<WheelHandler>(Raycast(input.pointerPosition())), &WheelHandler::OnWheel,
+             input.scrollDelta());
 }
 
 void EventSystem::ForgetLiftedPointers() {

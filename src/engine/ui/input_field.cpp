@@ -70,7 +70,8 @@ void InputField::Unfocus() {
 void InputField::OnPointerClick(const PointerEvent& event) {
     Focus();
     ShowText();
-    caretOffset_ = textComponent->layout().OffsetAt(textComponent->rectTransform().WorldToLocal(event.position));
+    caretOffset_ =
+        textComponent->layout().OffsetAt(textComponent->rectTransform().WorldToLocal(event.position));
 }
 
 void InputField::OnDisable() {
@@ -90,7 +91,8 @@ void InputField::Update() {
         lastEditTime_ = Time::unscaledTime();
         if (text_ != before) onValueChanged.Raise(text_);
     }
-    if (input.PrimaryPressed() && isFocused() && !rectTransform().Contains(input.pointerPosition())) Unfocus();
+    if (input.PrimaryPressed() && isFocused() && !rectTransform().Contains(input.pointerPosition()))
+        Unfocus();
 }
 
 void InputField::Insert(std::string_view typed) {

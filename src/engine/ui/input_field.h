@@ -12,7 +12,7 @@ namespace engine::ui {
 // One line of text for the player to edit. It is always shown as plain text.
 class InputField final : public Selectable {
 public:
-    Text* textComponent = nullptr;  // fills a masked parent, and slides within it to keep the caret in sight
+    Text* textComponent = nullptr;   // fills a masked parent, and slides within it to keep the caret in sight
     Graphic* placeholder = nullptr;  // shown while the field is empty
     Graphic* caret = nullptr;        // a child of the text
     size_t characterLimit = 0;       // in characters, not bytes; 0: none

@@ -37,7 +37,8 @@ std::vector<Member> MembersOf(const GameObject& group) {
     ForEachShownChild(group, [&](GameObject& child) {
         auto* rect = child.GetComponent<RectTransform>();
         const auto* wishes = FindEnabled<LayoutElement>(child);
-        if (rect && !(wishes && wishes->ignoreLayout)) members.push_back({rect, wishes ? wishes->flexible : 0.0f});
+        if (rect && !(wishes && wishes->ignoreLayout))
+            members.push_back({rect, wishes ? wishes->flexible : 0.0f});
     });
     return members;
 }
@@ -55,8 +56,8 @@ void ArrangeTree(GameObject& object, Axis axis, bool sizedByParent) {
     if (const auto size = sizedByParent ? std::nullopt : FittedSize(object, axis))
         RectTransform::Of(object).SetSize(axis, *size);
     ForEachEnabled<Element>(object, [axis](Element& element) { element.Arrange(axis); });
-    const bool group = object.childCount() > 0 &&
-                       (FindEnabled<LayoutGroup>(object) || FindEnabled<GridLayoutGroup>(object));
+    const bool group =
+        object.childCount() > 0 && (FindEnabled<LayoutGroup>(object) || FindEnabled<GridLayoutGroup>(object));
     ForEachShownChild(object, [&](GameObject& child) {
         const auto* wishes = group ? FindEnabled<LayoutElement>(child) : nullptr;
         ArrangeTree(child, axis, group && !(wishes && wishes->ignoreLayout));
@@ -132,7 +133,9 @@ void GridLayoutGroup::Arrange(Axis axis) {
     const float step = Along(cellSize + spacing, axis);
     float start = LeadingEdge(padding, axis);
     if (axis == Axis::Horizontal)
-        start += (rectTransform().size().x - padding.total().x + spacing.x - static_cast<float>(columns) * step) / 2;
+        start +=
+            (rectTransform().size().x - padding.total().x + spacing.x - static_cast<float>(columns) * step) /
+            2;
     int index = 0;
     for (const Member& member : MembersOf(gameObject())) {
         const int slot = axis == Axis::Horizontal ? index % columns : index / columns;

@@ -51,7 +51,8 @@ void PointerTrack::Hover(GameObject* hit) {
     for (GameObject* object = hit; object; object = object->parent()) now.emplace_back(object);
     const auto before = std::exchange(hovered_, now);
     for (const auto& object : before) {
-        if (std::ranges::find(now, object) == now.end()) Send(object.get(), &HoverHandler::OnPointerExit, event_);
+        if (std::ranges::find(now, object) == now.end())
+            Send(object.get(), &HoverHandler::OnPointerExit, event_);
     }
     for (const auto& object : now) {
         if (std::ranges::find(before, object) == before.end())

@@ -37,8 +37,8 @@ inline constexpr Vec2 kBottomLeft{0.0f, 0.0f}, kBottom{0.5f, 0.0f}, kBottomRight
 }  // namespace anchor
 
 // The rectangle of a UI object, in canvas units (y up), tied to its parent's rectangle by two anchors.
-// The transform's position is that of the pivot; a change to either it or anchoredPosition carries over to the
-// other. A canvas's world is the screen, in pixels.
+// The transform's position is that of the pivot; a change to either it or anchoredPosition carries over to
+// the other. A canvas's world is the screen, in pixels.
 class RectTransform final : public Component {
 public:
     // The object's rect transform, added when it has none.
@@ -47,9 +47,9 @@ public:
     Vec2 anchorMin = anchor::kCenter;
     Vec2 anchorMax = anchor::kCenter;
     Vec2 pivot = anchor::kCenter;
-    Vec2 anchoredPosition;            // of the pivot, from the same fraction of the anchors' box
+    Vec2 anchoredPosition;           // of the pivot, from the same fraction of the anchors' box
     Vec2 sizeDelta{100.0f, 100.0f};  // how much larger than the anchors' box
-    Signal<> sizeChanged;             // raised by the layout pass that first sees a new size
+    Signal<> sizeChanged;            // raised by the layout pass that first sees a new size
 
     Vec2 size() const;
     // In the object's own space, whose origin is the pivot.

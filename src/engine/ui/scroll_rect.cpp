@@ -106,7 +106,8 @@ void ScrollRect::OnLayoutDone() {
         if (bar) ShowOn(*bar, axis);
     }
     const Vec2 position = normalizedPosition();
-    if (std::exchange(shownPosition_, position).value_or(position) != position) onValueChanged.Raise(position);
+    if (std::exchange(shownPosition_, position).value_or(position) != position)
+        onValueChanged.Raise(position);
 }
 
 void ScrollRect::ShowOn(Scrollbar& bar, Axis axis) const {

@@ -5,8 +5,8 @@
 
 namespace engine::ui {
 
-// Moves a content rectangle within its parent, the viewport, by drag, inertia, wheel and scrollbars, and never
-// past its edges. Content smaller than the viewport rests at the side its pivot names.
+// Moves a content rectangle within its parent, the viewport, by drag, inertia, wheel and scrollbars, and
+// never past its edges. Content smaller than the viewport rests at the side its pivot names.
 class ScrollRect : public Element, public DragHandler, public WheelHandler {
 public:
     WeakRef<RectTransform> content;
@@ -15,7 +15,7 @@ public:
     // Hidden while there is nothing to scroll.
     Scrollbar* horizontalScrollbar = nullptr;
     Scrollbar* verticalScrollbar = nullptr;
-    Vec2 velocity;  // of the content, in canvas units a second; it dies down by itself
+    Vec2 velocity;                // of the content, in canvas units a second; it dies down by itself
     Signal<Vec2> onValueChanged;  // the new normalized position
     Signal<> onBeginDrag;
 

@@ -19,7 +19,8 @@ float Slider::HandleStart() const {
 }
 
 float Slider::TrackFraction(Vec2 screenPoint) const {
-    RectTransform& track = handleRect ? RectTransform::Of(*handleRect->gameObject().parent()) : rectTransform();
+    RectTransform& track =
+        handleRect ? RectTransform::Of(*handleRect->gameObject().parent()) : rectTransform();
     return Along(Affine::Onto(track.rect()).Inverse().Apply(track.WorldToLocal(screenPoint)), axis);
 }
 

@@ -142,7 +142,11 @@ Widget<ui::Image> Box::Dimmer(Name name) const {
 
 Widget<ui::LayoutGroup> Box::Dialog(float width) const {
     Dimmer();
-    return Panel("Dialog").Width(width).FitHeight().MakeColumn(theme::kGap * 1.5f).Padding(Insets::All(theme::kPanelPadding));
+    return Panel("Dialog")
+        .Width(width)
+        .FitHeight()
+        .MakeColumn(theme::kGap * 1.5f)
+        .Padding(Insets::All(theme::kPanelPadding));
 }
 
 Widget<ui::LayoutGroup> Box::Row(Name name, float spacing) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,9 @@
 //     buttons.TextButton("Ok", GameTexts::LoadingDialog::Ok, [panel] { panel->Close(); });
 //     dialog.IconButton("Help", picture, onHelp).At(anchor::kTopRight, {-8, -8}).IgnoreLayout();
 //
-// Containers and labels fill their parent, or in a row or column fit their content; controls and pictures have
-// a size of their own and sit in the middle. Panels and controls stop touches; labels and pictures do not.
+// Containers and labels fill their parent, or in a row or column fit their content; controls and pictures
+// have a size of their own and sit in the middle. Panels and controls stop touches; labels and pictures do
+// not.
 namespace emberlore {
 
 namespace anchor = engine::ui::anchor;
@@ -117,7 +119,8 @@ public:
     Widget<engine::ui::Button> IconButton(Name name, std::string_view path, Action onClick = {}) const;
     // Makes this box itself, whatever it shows, a button.
     Widget<engine::ui::Button> MakeButton(Action onClick = {}) const;
-    Widget<engine::ui::Toggle> Toggle(Name name, const Caption& caption, std::function<void(bool)> onChange = {}) const;
+    Widget<engine::ui::Toggle> Toggle(Name name, const Caption& caption,
+                                      std::function<void(bool)> onChange = {}) const;
     Widget<engine::ui::Slider> Slider(Name name, std::function<void(float)> onChange = {}) const;
     Widget<engine::ui::Dropdown> Dropdown(Name name, std::vector<std::string> options = {}) const;
     Widget<engine::ui::InputField> InputField(Name name, const Caption& placeholder = {}) const;
@@ -151,47 +154,100 @@ public:
 
     // --- place and size; offsets are x to the right and y up ---
     // Puts the same point of this box and of its parent together, then moves it by the offset.
-    Widget At(engine::Vec2 anchorPoint, engine::Vec2 offset = {}) const { SetPlace(anchorPoint, offset); return *this; }
+    Widget At(engine::Vec2 anchorPoint, engine::Vec2 offset = {}) const {
+        SetPlace(anchorPoint, offset);
+        return *this;
+    }
     Widget At(engine::Vec2 anchorPoint, engine::Vec2 offset, engine::Vec2 size) const {
         return At(anchorPoint, offset).Size(size);
     }
     Widget Size(engine::Vec2 size) const { return Width(size.x).Height(size.y); }
-    Widget Width(float width) const { SetSize(engine::ui::Axis::Horizontal, width); return *this; }
-    Widget Height(float height) const { SetSize(engine::ui::Axis::Vertical, height); return *this; }
-    Widget FitWidth() const { SetFitted(engine::ui::Axis::Horizontal, true); return *this; }
-    Widget FitHeight() const { SetFitted(engine::ui::Axis::Vertical, true); return *this; }
+    Widget Width(float width) const {
+        SetSize(engine::ui::Axis::Horizontal, width);
+        return *this;
+    }
+    Widget Height(float height) const {
+        SetSize(engine::ui::Axis::Vertical, height);
+        return *this;
+    }
+    Widget FitWidth() const {
+        SetFitted(engine::ui::Axis::Horizontal, true);
+        return *this;
+    }
+    Widget FitHeight() const {
+        SetFitted(engine::ui::Axis::Vertical, true);
+        return *this;
+    }
     Widget Stretch(Insets margin = {}) const { return Span(anchor::kBottomLeft, anchor::kTopRight, margin); }
     // Between two fractions of the parent.
-    Widget Span(engine::Vec2 from, engine::Vec2 to, Insets margin = {}) const { SetSpan(from, to, margin); return *this; }
+    Widget Span(engine::Vec2 from, engine::Vec2 to, Insets margin = {}) const {
+        SetSpan(from, to, margin);
+        return *this;
+    }
     // A strip along the parent's kTop, kBottom, kLeft or kRight.
     Widget Dock(engine::Vec2 edge, float thickness, Insets margin = {}) const {
-        SetDock(edge, thickness, margin); return *this;
+        SetDock(edge, thickness, margin);
+        return *this;
     }
     // In a row or column: takes a share of the room that the others leave.
-    Widget Flexible(float share = 1.0f) const { layoutElement().flexible = share; return *this; }
-    Widget IgnoreLayout() const { layoutElement().ignoreLayout = true; return *this; }
-    Widget Hidden() const { object().SetActive(false); return *this; }
+    Widget Flexible(float share = 1.0f) const {
+        layoutElement().flexible = share;
+        return *this;
+    }
+    Widget IgnoreLayout() const {
+        layoutElement().ignoreLayout = true;
+        return *this;
+    }
+    Widget Hidden() const {
+        object().SetActive(false);
+        return *this;
+    }
     // What the labels made in it from now on stand on, which decides their colour.
-    Widget Ground(Tone tone) const { SetGround(tone); return *this; }
+    Widget Ground(Tone tone) const {
+        SetGround(tone);
+        return *this;
+    }
 
     // --- for labels and pictures ---
-    Widget Tint(engine::Color color) const { component_->color = color; return *this; }
-    Widget Touchable() const { component_->raycastTarget = true; return *this; }
+    Widget Tint(engine::Color color) const {
+        component_->color = color;
+        return *this;
+    }
+    Widget Touchable() const {
+        component_->raycastTarget = true;
+        return *this;
+    }
 
     // --- for labels ---
-    Widget Font(float size) const { component_->style.fontSize = size; return *this; }
-    Widget Bold() const { component_->style.bold = true; return *this; }
-    Widget Align(engine::TextAlign align, engine::VerticalAlign vertical = engine::VerticalAlign::Middle) const {
+    Widget Font(float size) const {
+        component_->style.fontSize = size;
+        return *this;
+    }
+    Widget Bold() const {
+        component_->style.bold = true;
+        return *this;
+    }
+    Widget Align(engine::TextAlign align,
+                 engine::VerticalAlign vertical = engine::VerticalAlign::Middle) const {
         component_->style.align = align;
         component_->style.verticalAlign = vertical;
         return *this;
     }
     // For what the player typed: tags are not interpreted.
-    Widget Plain() const { component_->style.richText = false; return *this; }
+    Widget Plain() const {
+        component_->style.richText = false;
+        return *this;
+    }
 
     // --- for rows, columns and grids ---
-    Widget Padding(Insets padding) const { component_->padding = padding; return *this; }
-    Widget AlignChildren(engine::Vec2 anchorPoint) const { component_->alignment = anchorPoint; return *this; }
+    Widget Padding(Insets padding) const {
+        component_->padding = padding;
+        return *this;
+    }
+    Widget AlignChildren(engine::Vec2 anchorPoint) const {
+        component_->alignment = anchorPoint;
+        return *this;
+    }
 
 private:
     T* component_;

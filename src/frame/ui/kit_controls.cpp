@@ -43,8 +43,9 @@ ui::Scrollbar* BuildScrollbar(Box view) {
     // The handle overhangs its sliding area by as much as the area stays short of the track.
     const Box area = bar.Group("Sliding Area").Stretch(Insets::Symmetric(0, kSmallestScrollHandle / 2));
     bar->axis = ui::Axis::Vertical;
-    bar->handleRect =
-        &area.Skin("Handle", ui_pictures::kScrollHandle).Stretch(Insets::Symmetric(0, -kSmallestScrollHandle / 2)).rect();
+    bar->handleRect = &area.Skin("Handle", ui_pictures::kScrollHandle)
+                           .Stretch(Insets::Symmetric(0, -kSmallestScrollHandle / 2))
+                           .rect();
     return bar;
 }
 
@@ -70,7 +71,10 @@ Widget<ui::LayoutGroup> Box::Content() const {
 }
 
 Widget<ui::LayoutGroup> Box::AddContent(Name name) const {
-    return Box(*object_->FindChild("Viewport")).Column(std::move(name), kListGap).Dock(anchor::kTop, 0).FitHeight();
+    return Box(*object_->FindChild("Viewport"))
+        .Column(std::move(name), kListGap)
+        .Dock(anchor::kTop, 0)
+        .FitHeight();
 }
 
 Widget<ui::Button> Box::MakeButton(Action onClick) const {
@@ -96,7 +100,8 @@ Widget<ui::Button> Box::IconButton(Name name, std::string_view path, Action onCl
 
 Widget<ui::Toggle> Box::Toggle(Name name, const Caption& caption, std::function<void(bool)> onChange) const {
     const auto toggle = TouchArea(*this, std::move(name)).Size(theme::kControlSize).Add<ui::Toggle>();
-    const Box box = toggle.Picture("Box", ui_pictures::kToggleBox).At(anchor::kLeft, {}, {kToggleBoxSize, kToggleBoxSize});
+    const Box box = toggle.Picture("Box", ui_pictures::kToggleBox)
+                        .At(anchor::kLeft, {}, {kToggleBoxSize, kToggleBoxSize});
     toggle->graphic = box.Picture("Checkmark", ui_pictures::kCheckMark).Stretch({6, 6, -8, -8});
     toggle.Label("Label", caption).Stretch({.left = kToggleBoxSize + theme::kGap}).Align(TextAlign::Left);
     Listen(*toggle, toggle->onValueChanged, std::move(onChange));
@@ -106,9 +111,11 @@ Widget<ui::Toggle> Box::Toggle(Name name, const Caption& caption, std::function<
 Widget<ui::Slider> Box::Slider(Name name, std::function<void(float)> onChange) const {
     const auto slider = TouchArea(*this, std::move(name)).Size(theme::kControlSize).Add<ui::Slider>();
     const Box area = slider.Group("Sliding Area").Stretch(Insets::Symmetric(kKnobSize / 2, 0));
-    const auto track = area.Bar("Track").Stretch(Insets::Symmetric(-kSliderTrackHeight / 2, 0)).Height(kSliderTrackHeight);
+    const auto track =
+        area.Bar("Track").Stretch(Insets::Symmetric(-kSliderTrackHeight / 2, 0)).Height(kSliderTrackHeight);
     slider->fillRect = &track->rectTransform();
-    slider->handleRect = &area.Picture("Handle", ui_pictures::kRoundButton).Size({kKnobSize, kKnobSize}).rect();
+    slider->handleRect =
+        &area.Picture("Handle", ui_pictures::kRoundButton).Size({kKnobSize, kKnobSize}).rect();
     Listen(*slider, slider->onValueChanged, std::move(onChange));
     return slider;
 }
@@ -122,7 +129,8 @@ Widget<ui::Dropdown> Box::Dropdown(Name name, std::vector<std::string> options) 
     dropdown->listPadding = 2 * kPopupPadding;
     const float needed = dropdown->listPadding + dropdown->itemHeight * static_cast<float>(options.size());
     const auto popup = dropdown.WoodPanel("Popup").Hidden();
-    popup.Dock(anchor::kBottom, options.empty() ? kPopupHeight : std::min(needed, kPopupHeight), {.bottom = 4});
+    popup.Dock(anchor::kBottom, options.empty() ? kPopupHeight : std::min(needed, kPopupHeight),
+               {.bottom = 4});
     const auto list = popup.ScrollView("List").Stretch(Insets::All(kPopupPadding));
     list.Content()->spacing = 0;
     dropdown->popup = &popup.rect();
