@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "engine/random/random.h"
 #include "engine/render/null_backend.h"
+#include "engine/store/file_system.h"
+#include "engine/store/paths.h"
+#include "engine/store/preference_store.h"
 
 namespace testing_support {
 
@@ -19,12 +23,39 @@ int LogCapture::Count(engine::LogType type, std::string_view part) {
     return n;
 }
 
-EngineTest::EngineTest() {
+EngineTest::EngineTest() : store_(std::make_shared<engine::MemoryPreferenceStore>()) {
     engine::LogHub::SetEcho(false);
+    StartEngine();
+}
+
+void EngineTest::StartEngine() {
     engine::EngineConfig config;
     config.fixedDeltaTime = 1.0 / 60.0;
     engine_ = std::make_unique<engine::Engine>(config);
     engine_->SetBackend(std::make_unique<engine::NullBackend>());
+    engine::AppPaths::Set({folder_.str() + "/data", folder_.str() + "/cache"});
+    engine::Files::Get().CreateDirectories(engine::AppPaths::Current().dataDir);
+    engine::Prefs::Install(store_);
+    engine::Clock::Install(clock_);
+    engine::Random::SeedRun(1);
+}
+
+void EngineTest::Restart() {
+    engine_->NotifyQuit();
+    engine_.reset();
+    clock_->Advance(std::chrono::minutes(1));
+    StartEngine();
+    OnRestart();
+}
+
+std::string EngineTest::DataPath(std::string_view relative) const {
+    return folder_.path() / "data" / relative;
+}
+
+void EngineTest::WriteDataFile(std::string_view relative, std::string_view text) {
+    engine::FileSystem disk;
+    disk.CreateDirectories(engine::ParentFolder(DataPath(relative)));
+    disk.WriteAll(DataPath(relative), text);
 }
 
 EngineTest::~EngineTest() {

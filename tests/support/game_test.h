@@ -9,6 +9,7 @@ namespace testing_support {
 class GameTest : public EngineTest {
 protected:
     GameTest() { emberlore::InstallGame(engine()); }
+    void OnRestart() override { emberlore::InstallGame(engine()); }
 };
 
 }  // namespace testing_support

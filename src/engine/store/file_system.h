@@ -1,47 +1,63 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
-// A failed file operation; the text names the operation and the path, and the cause.
+// A failed file operation; the text names the operation, the path and the cause.
 class IoError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// Every write of game data goes through this, so tests can make it fail or "crash" at any step. Paths are
-// full paths. Every operation throws IoError on failure.
+// The disk. All game data goes through here, so that tests can override the single steps to fail, stall or
+// crash at any of them. Paths are full paths; failures throw IoError; any thread may call.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
-    virtual bool Exists(const std::string& path) const = 0;  // a file (not a folder)
-    virtual bool DirectoryExists(const std::string& path) const = 0;
-    virtual std::string ReadAll(const std::string& path) const = 0;
-    // Creates or truncates the file and writes data; with durable set the data is on disk on return (fsync).
-    virtual void WriteAll(const std::string& path, const std::string& data, bool durable = false) = 0;
-    virtual void Append(const std::string& path, const std::string& data) = 0;
-    virtual void CreateDirectories(const std::string& path) = 0;
-    // Renames from to to; fails when to exists.
-    virtual void Move(const std::string& from, const std::string& to) = 0;
-    // Puts source in place of destination, keeping the old destination as backup (when backup is not empty).
-    // Atomic and durable: after a crash at any point destination holds either the old or the new content.
-    virtual void Replace(const std::string& source, const std::string& destination,
-                         const std::string& backup) = 0;
-    virtual void Delete(const std::string& path) = 0;
-    // Every file below folder, subfolders included, as full paths in a stable order.
-    virtual std::vector<std::string> ListFilesRecursive(const std::string& folder) const = 0;
+    // A file, not a folder.
+    bool Exists(const std::string& path) const;
+    bool DirectoryExists(const std::string& path) const;
+    // Every file below a folder, sorted; none when the folder does not exist.
+    std::vector<std::string> ListFilesRecursive(const std::string& folder) const;
+
+    virtual std::string ReadAll(const std::string& path) const;
+    virtual void WriteAll(const std::string& path, std::string_view data);
+    virtual void Append(const std::string& path, std::string_view data);
+    virtual void CreateDirectories(const std::string& path);
+    // A file, or a folder with all it holds. Nothing to delete is no error.
+    virtual void Delete(const std::string& path);
+
+    // Renames a file or folder, durably; fails when the destination exists.
+    void Move(const std::string& source, const std::string& destination);
+    // Puts source in the place of destination, whose old content is kept as backup. After a crash or a power
+    // cut at any point, destination holds either the old or the new content.
+    void Replace(const std::string& source, const std::string& destination, const std::string& backup);
+
+protected:
+    // Returns once a file's content, or a folder's list of names, is on the disk.
+    virtual void Sync(const std::string& path);
+    virtual void Rename(const std::string& source, const std::string& destination);
+    virtual void LinkOrCopy(const std::string& source, const std::string& destination);
+
+private:
+    void RenameDurably(const std::string& source, const std::string& destination);
 };
 
-// The file system the game writes through; tests install a fake. Never null: the real one serves by default.
+// The file system of the running engine: the real one until another is installed.
 class Files {
 public:
-    static FileSystem& Get();
-    // Installs a file system (not owned); null goes back to the real one.
-    static void Install(FileSystem* fs);
+    static FileSystem& Get() { return *Share(); }
+    // For another thread, which cannot reach the engine's services itself.
+    static std::shared_ptr<FileSystem> Share();
+    static void Install(std::shared_ptr<FileSystem> files);
 };
+
+std::string ParentFolder(const std::string& path);
 
 }  // namespace engine

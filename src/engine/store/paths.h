@@ -6,28 +6,30 @@
 
 namespace engine {
 
-// Where the game keeps things: the persistent data folder (saves, preferences, logs), the temporary cache
-// folder and the read-only content folder.
+// The folders the game writes to.
 struct AppPaths {
-    std::string dataDir;
-    std::string cacheDir;
-    std::string contentDir;
+    std::string dataDir;   // saves, preferences and logs
+    std::string cacheDir;  // temporary files; may not exist yet
 
-    // The paths in use; set once at start-up (tests set their own).
+    // Throws until Set was called, so that no test or tool writes to a player's folder by accident.
     static const AppPaths& Current();
     static void Set(AppPaths paths);
-    // Defaults: dataDir from the argument, else $XDG_DATA_HOME/emberlore, else ~/.local/share/emberlore;
-    // cacheDir from $XDG_CACHE_HOME/emberlore, else ~/.cache/emberlore; contentDir next to the binary or in
-    // the source tree.
-    static AppPaths Defaults(const std::string& dataDirOverride = {});
+    // The user's XDG folders for an app; dataDirOverride, unless empty, is the data folder. Throws IoError
+    // when the environment names no place for the data.
+    static AppPaths ForUser(const std::string& appName, const std::string& dataDirOverride);
 };
 
-// The read-only text resources under the content folder, by relative path without extension:
-// "JSON/Items/weapons" reads content/JSON/Items/weapons.json.
+// The read-only texts under the content folder, by relative path without extension: "JSON/Items/weapons" is
+// content/JSON/Items/weapons.json.
 class Resources {
 public:
     static bool Exists(std::string_view path);
+    // None when there is no such resource; throws IoError when it cannot be read.
     static std::optional<std::string> ReadText(std::string_view path);
+
+    // "content" next to the program, or else in the source tree, until another is set.
+    static const std::string& Folder();
+    static void SetFolder(std::string folder);
 };
 
 }  // namespace engine

@@ -1,51 +1,61 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace engine {
 
-// The key-value preference store: 32-bit integers, single-precision floats and texts by key. A missing
-// value, or one stored under another kind, reads as 0, 0.0 or the empty text. Changes live in memory until
-// Save writes them (the store also saves by itself; see the implementations).
+using PreferenceValue = std::variant<int, float, std::string>;
+using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
+// New values by key; none for a key that was deleted.
+using PreferenceChanges = std::map<std::string, std::optional<PreferenceValue>>;
+
+// Where preferences last from one run to the next.
 class PreferenceStore {
 public:
     virtual ~PreferenceStore() = default;
 
-    virtual int GetInt(std::string_view key) const = 0;
-    virtual float GetFloat(std::string_view key) const = 0;
-    virtual std::string GetString(std::string_view key) const = 0;
-    virtual void SetInt(std::string_view key, int value) = 0;
-    virtual void SetFloat(std::string_view key, float value) = 0;
-    virtual void SetString(std::string_view key, std::string value) = 0;
-    virtual bool HasKey(std::string_view key) const = 0;
-    virtual void DeleteKey(std::string_view key) = 0;
-    virtual void DeleteAll() = 0;
-    virtual std::vector<std::string> Keys() const = 0;
-    virtual void Save() = 0;
+    virtual PreferenceValues Load() = 0;
+    // Writes all of the changes or, throwing IoError, none.
+    virtual void Commit(const PreferenceChanges& changes) = 0;
 };
 
-// The store the game reads and writes; a test installs an in-memory one. Never null: until one is installed
-// an in-memory store serves.
+class MemoryPreferenceStore : public PreferenceStore {
+public:
+    PreferenceValues Load() override { return values_; }
+    void Commit(const PreferenceChanges& changes) override;
+
+private:
+    PreferenceValues values_;
+};
+
+// The preferences: integers, floats and texts by key. A missing value, or one of another kind, reads as 0 or
+// the empty text. Changes reach the store at Save, and by themselves within a second, at a scene change, and
+// when the app goes to the background or ends. Main thread only.
 class Prefs {
 public:
-    static PreferenceStore& Store();
-    // Installs a store (not owned); null goes back to the built-in in-memory store.
-    static void Install(PreferenceStore* store);
+    // Replaces all values by those of the store. Until then they live in memory only.
+    static void Install(std::shared_ptr<PreferenceStore> store);
 
-    static int GetInt(std::string_view key) { return Store().GetInt(key); }
-    static float GetFloat(std::string_view key) { return Store().GetFloat(key); }
-    static std::string GetString(std::string_view key) { return Store().GetString(key); }
-    static void SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
-    static void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
-    static void SetString(std::string_view key, std::string value) {
-        Store().SetString(key, std::move(value));
-    }
-    static bool HasKey(std::string_view key) { return Store().HasKey(key); }
-    static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
-    static void DeleteAll() { Store().DeleteAll(); }
-    static void Save() { Store().Save(); }
+    static int GetInt(std::string_view key);
+    static float GetFloat(std::string_view key);
+    static std::string GetString(std::string_view key);
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string value);
+
+    static bool HasKey(std::string_view key);
+    static std::vector<std::string> Keys();
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // Returns once every change is in the store. Throws IoError; the changes are then tried again later.
+    static void Save();
 };
 
 }  // namespace engine

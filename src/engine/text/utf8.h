@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -20,6 +21,15 @@ constexpr char32_t NextCodePoint(std::string_view text, size_t& offset) {
     }
     const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
     return code < kSmallestOfLength[length] || code > 0x10FFFF || surrogate ? kReplacement : code;
+}
+
+inline std::string EncodeUtf8(char32_t code) {
+    if (code < 0x80) return {static_cast<char>(code)};
+    const size_t length = code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+    std::string bytes(length, '\0');
+    for (size_t i = length - 1; i > 0; --i, code >>= 6) bytes[i] = static_cast<char>(0x80 | (code & 0x3F));
+    bytes[0] = static_cast<char>(0xFF00u >> length | code);
+    return bytes;
 }
 
 }  // namespace engine

@@ -1,0 +1,152 @@
+#include "engine/json/json.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "engine/core/ordered_map.h"
+#include "engine/platform/date_time.h"
+
+namespace engine::json {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+using testing::ThrowsMessage;
+
+enum class Side { top, left, right };
+constexpr std::array<std::string_view, 3> JsonNames(Side) {
+    return {"top", "left", "right"};
+}
+
+struct Cell {
+    int64_t id = 0;
+    int row = 7;
+    Side facing = Side::top;
+    OrderedMap<Side, int> links;
+
+    void JsonMembers(Members& members) {
+        members("id", id);
+        members("row", row);
+        members("facing", facing);
+        members("links", links);
+    }
+};
+
+struct Board {
+    std::string name = "unnamed";
+    std::vector<int> scores = {1};
+    std::map<int, bool> flags = {{1, true}, {2, true}};
+    std::vector<Cell> cells;
+    std::optional<float> zoom = 2.0f;
+
+    void JsonMembers(Members& members) {
+        members.ReadOnly("title", name);
+        members("name", name);
+        members("scores", scores);
+        members("flags", flags);
+        members("cells", cells);
+        members("zoom", zoom);
+    }
+};
+
+struct Step {
+    virtual ~Step() = default;
+    static std::unique_ptr<Step> MakeForJson(const Value& source);
+    virtual void JsonMembers(Members& members) { members("type", type); }
+    std::string type;
+};
+
+struct PayStep : Step {
+    void JsonMembers(Members& members) override {
+        Step::JsonMembers(members);
+        members("gold", gold);
+    }
+    int gold = 0;
+};
+
+std::unique_ptr<Step> Step::MakeForJson(const Value& source) {
+    const auto type = source.Find("type");
+    if (!type) return nullptr;
+    return type->AsText() == "pay" ? std::make_unique<PayStep>() : std::make_unique<Step>();
+}
+
+template <class T>
+std::string Rewritten(std::string_view text) {
+    return Write(Read<T>(text));
+}
+
+TEST(Json, ARecordSurvivesReadingAndWritingWithItsOrder) {
+    const std::string text = R"({"name":"Ü \"x\"\n\u0001\\","scores":[],"flags":{"-3":false},"cells":[)"
+                             R"({"id":9007199254740993,"row":-1,"facing":2,"links":{"right":5,"top":4}}],)"
+                             R"("zoom":null})";
+    EXPECT_EQ(Rewritten<Board>(text), text);
+    EXPECT_EQ(Rewritten<std::set<std::string>>(R"(["b","a"])"), R"(["a","b"])");
+    EXPECT_EQ((Rewritten<std::array<bool, 2>>("[true]")), "[true,false]");
+    const std::string dates = R"(["0001-01-01T00:00:00","2024-03-09T14:05:00.0000001"])";
+    EXPECT_EQ(Rewritten<std::vector<DateTime>>(dates), dates);
+}
+
+TEST(Json, ReplaceDropsWhatTheConstructorMadeAndMergeKeepsIt) {
+    const std::string_view text = R"({"flags":{"2":false},"scores":[5]})";
+    const auto replaced = Read<Board>(text, ReadRule::Replace);
+    EXPECT_THAT(replaced.scores, ElementsAre(5));
+    EXPECT_THAT(replaced.flags, ElementsAre(Pair(2, false)));
+    const auto merged = Read<Board>(text, ReadRule::Merge);
+    EXPECT_THAT(merged.scores, ElementsAre(1, 5));
+    EXPECT_THAT(merged.flags, ElementsAre(Pair(1, true), Pair(2, false)));
+}
+
+TEST(Json, ReadsOldForeignAndIncompleteTexts) {
+    const auto board = Read<Board>(
+        "\xEF\xBB\xBF"
+        R"({"extra":{"name":[1]},"cells":[{"facing":"left","id":3.0}],"title":"old","scores":null})");
+    EXPECT_EQ(board.name, "old");
+    EXPECT_EQ(board.zoom, 2.0f);
+    EXPECT_THAT(board.scores, ElementsAre(1));
+    EXPECT_EQ(Write(board.cells), R"([{"id":3,"row":7,"facing":1,"links":{}}])");
+}
+
+TEST(Json, TheTypeMemberPicksTheKind) {
+    EXPECT_EQ(Rewritten<std::vector<std::shared_ptr<Step>>>(
+                  R"([{"gold":5,"type":"pay"},{"gold":5,"type":"end"},{},null])"),
+              R"([{"type":"pay","gold":5},{"type":"end"},null,null])");
+}
+
+TEST(Json, ErrorsSayWhereTheTextIsWrong) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"cells":[{},{"links":{},"row":"2"}]})", "$.cells[1].row: expected a whole number, found a text"},
+        {R"({"cells":[{"row":1.5}]})", "$.cells[0].row: expected a whole number"},
+        {R"({"cells":[{"row":2147483648}]})", "$.cells[0].row: the number is out of range"},
+        {R"({"cells":[{"facing":3}]})", "$.cells[0].facing: unknown value 3"},
+        {R"({"cells":[{"links":{"up":1}}]})", "$.cells[0].links.up: unknown value 'up'"},
+        {R"({"scores":{}})", "$.scores: expected a list, found an object"},
+        {"null", "$: expected an object, found null"},
+        {"", "parse error"},
+        {"{} x", "parse error"},
+        {std::string(1'000'000, '['), "nested deeper"},
+    };
+    for (const auto& [text, message] : cases) {
+        EXPECT_THAT([&] { Read<Board>(text); }, ThrowsMessage<JsonError>(HasSubstr(message)));
+    }
+}
+
+TEST(Json, WhateverIsWrittenCanBeReadBack) {
+    for (const float value : {0.1f, -100000.0f, 1e-30f, 3.4028235e38f, -INFINITY}) {
+        EXPECT_EQ(Read<float>(Write(value)), value);
+    }
+    EXPECT_TRUE(std::isnan(Read<float>(Write(NAN))));
+    EXPECT_EQ(Read<std::string>(Write(std::string("cut \xC3"))), "cut \uFFFD");
+    EXPECT_EQ(Read<std::string>(Write(std::string("é € 🔥"))), "é € 🔥");
+}
+
+TEST(Json, IndentedLayout) {
+    const OrderedMap<std::string, std::vector<float>> lists = {{"b", {1.0f, 0.1f}}, {"a", {}}};
+    EXPECT_EQ(Write(lists, Layout::Indented), "{\n  \"b\": [\n    1.0,\n    0.1\n  ],\n  \"a\": []\n}");
+}
+
+}  // namespace
+}  // namespace engine::json
