@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include "app/game.h"
-#include "art/ui_pictures.h"
 #include "engine/core/engine.h"
 #include "engine/paint/painter.h"
 #include "engine/paint/picture_library.h"
@@ -13,7 +12,7 @@
 #include "engine/render/null_backend.h"
 #include "engine/render/software_renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/text/text_layout.h"
+#include "frame/ui/kit.h"
 
 namespace engine {
 namespace {
@@ -70,20 +69,13 @@ BENCHMARK_DEFINE_F(Drawing, SoftwareFrame)(benchmark::State& state) {
     for (int i = 0; i < 1500; ++i) {
         AddSprite(nullptr, GridPoint(i, 50, {0.35f, 0.33f}) - Vec2{8.6f, 4.8f}, 0.2f, i % 3 == 0 ? 30 : 0);
     }
-    const Rect button{0, 0, 180, 50};
-    const SpritePtr skin = Pictures().Get(emberlore::ui_pictures::kButton);
-    const TextLayout label("Continue", {.fontSize = 28}, button);
-    const Connection overlay = Service<DrawEvents>().overlay.Connect([&](DrawList& list) {
-        for (int i = 0; i < 200; ++i) {
-            const Affine place =
-                Affine::Translation(GridPoint(i, 10, {128, 36})) * Affine::Scale({0.67f, 0.67f});
-            list.AddSliced(place, button, *skin, 1, Color::White());
-            label.Draw(list, place, {});
-        }
-    });
+    const auto grid = emberlore::Box(*GameObject::Create("View")).Canvas().Grid("Buttons", {180, 50});
+    grid->spacing = {12, 4};
+    for (int i = 0; i < 200; ++i) grid.TextButton("Button", "Continue");
     DrawList list;
     Bitmap screen;
     for (auto _ : state) {
+        engine_->Step();
         BuildFrame(list);
         Rasterize(list, screen);
     }

@@ -58,7 +58,7 @@ void Dropdown::FillList() {
     const int count = static_cast<int>(options.size());
     for (int index = 0; index < count; ++index) {
         Toggle& item = makeItem(list->content->gameObject(), options[static_cast<size_t>(index)]);
-        item.rectTransform().SetSize(Axis::Vertical, itemHeight);
+        item.rectTransform().Place(anchor::kTop, {}, {list->content->size().x, itemHeight});
         item.SetIsOnWithoutNotify(index == value_);
         item.Track(item.onValueChanged.Connect([this, index](bool) {
             Hide();

@@ -20,8 +20,8 @@ Vec2 PointOnSquare(float turns) {
 }  // namespace
 
 void Image::Draw(DrawList& list, const Affine& toScreen, Color shade) {
-    if (!(fillAmount > 0.0f)) return;
     const Rect box = rectTransform().rect();
+    if (box.IsEmpty() || !(fillAmount > 0.0f)) return;
     const Rect picture = PictureRect(box);
     const Color tint = color * shade;
     const bool partial = fillAmount < 1.0f;

@@ -52,7 +52,10 @@ ui::Scrollbar* BuildScrollbar(Box view) {
 ui::Toggle& BuildDropdownItem(engine::GameObject& content, const std::string& option) {
     const auto item = TouchArea(content, option).Add<ui::Toggle>();
     item->graphic = item.Skin("Chosen", ui_pictures::kHighlight);
-    item.Label("Label", option).Stretch(Insets::Symmetric(theme::kGap, 0)).Align(TextAlign::Left).Plain();
+    item.Label("Label", option)
+        .Stretch(Insets::Symmetric(theme::kGap * 1.5f, 0))
+        .Align(TextAlign::Left)
+        .Plain();
     return *item;
 }
 
