@@ -50,4 +50,20 @@ std::vector<CombatSkin> AllCombatSkins() {
     return skins;
 }
 
+CombatSkin LookOf(CombatSkin skin) {
+    switch (skin) {
+        case CombatSkin::spiderGiant: return CombatSkin::spider;
+        case CombatSkin::rodentBig: return CombatSkin::rodent;
+        case CombatSkin::lizardBig: return CombatSkin::lizard;
+        default: return skin;
+    }
+}
+
+std::vector<CombatSkin> SkinsWithOwnLook() {
+    std::vector<CombatSkin> skins = AllCombatSkins();
+    std::erase_if(skins,
+                  [](CombatSkin skin) { return skin == CombatSkin::noVariant || LookOf(skin) != skin; });
+    return skins;
+}
+
 }  // namespace emberlore

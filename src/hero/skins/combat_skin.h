@@ -100,5 +100,8 @@ std::string_view CombatSkinName(CombatSkin skin);
 std::optional<CombatSkin> CombatSkinFromName(std::string_view name);
 // Every named value, noVariant included, in value order.
 std::vector<CombatSkin> AllCombatSkins();
+// The skin whose sprites a value wears: the big spider, rodent and lizard are their small kin, scaled up.
+CombatSkin LookOf(CombatSkin skin);
+std::vector<CombatSkin> SkinsWithOwnLook();
 
 }  // namespace emberlore
