@@ -2,6 +2,8 @@
 
 #include "app/demo_scene.h"
 #include "art/pictures.h"
+#include "engine/core/engine.h"
+#include "hero/skins/figure_templates.h"
 #include "sounds/sounds.h"
 
 namespace emberlore {
@@ -9,6 +11,7 @@ namespace emberlore {
 void InstallGame(engine::Engine& engine) {
     art::RegisterPictures();
     RegisterSounds();
+    RegisterFigureTemplates(engine.templates());
     RegisterDemoScene(engine, 0);
 }
 
