@@ -8,7 +8,7 @@
 
 namespace emberlore {
 
-// The shape a skin is drawn for; Human for a value without a look of its own.
+// The shape a skin is drawn for; Human for a value that names no skin.
 FigureShape FigureShapeOf(CombatSkin skin);
 
 // The sprites of the parts a skin has, each named after its part, with its pivot on the part's joint. They
