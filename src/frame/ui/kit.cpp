@@ -2,6 +2,7 @@
 
 #include "art/ui_pictures.h"
 #include "engine/paint/picture_library.h"
+#include "frame/localization/localized_text.h"
 
 namespace emberlore {
 
@@ -44,6 +45,7 @@ Widget<T> MakeLabel(Box box, const Caption& caption) {
 
 void Caption::ShowOn(ui::Text& label) const {
     label.text = key_ ? key_->Value() : text_;
+    if (key_) label.gameObject().AddComponent<LocalizedText>()->textKey = key_->Key;
 }
 
 Box::Box(engine::GameObject& object) : object_(&object) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "frame/localization/localization_catalog.h"
+
+namespace emberlore {
+
+// The catalog of fixed texts, loaded by the first lookup. Lookups never throw: a missing key is logged once,
+// and a catalog that cannot be loaded is logged once and counts as empty until Reset.
+class Localization {
+public:
+    static constexpr std::string_view ResourcePath = "Localization/texts";
+
+    // Null when there is none; valid until Reset.
+    static const LocalizationEntry* Entry(std::string_view key);
+    // The text in the current language.
+    static std::optional<std::string> TryGet(std::string_view key);
+    // The same, or the key itself when it has no entry.
+    static std::string Get(std::string_view key);
+
+    static void EnsureLoaded();
+    static void Reset();
+};
+
+}  // namespace emberlore
