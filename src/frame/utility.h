@@ -4,12 +4,48 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/core/game_object.h"
 #include "frame/localization/content_translations.h"
 
 namespace emberlore {
 
+// Both the name and the tag of the object that carries the menu and the data controllers.
+inline constexpr char kGameController[] = "GameController";
+
 class Utility {
 public:
+    // Null outside the level scene.
+    static engine::GameObject* GetGameController();
+    template <class T>
+    static T* GetGameControllerComponent() {
+        const engine::GameObject* controller = GetGameController();
+        return controller ? controller->GetComponent<T>() : nullptr;
+    }
+
+    // Cuts off whatever the game controller's audio source is playing.
+    static void PlaySingleSound(const engine::AudioClipPtr& clip);
+
+    // Maps 0..referenceValue onto scaleMin..scaleMax in equal steps.
+    static int MapToScale(int scaleMin, int scaleMax, int referenceValue, int value);
+    // The same from referenceValueMin..referenceValueMax; a value outside counts as the nearer end.
+    static int MapToScaleWithBasing(int scaleMin, int scaleMax, int referenceValueMin, int referenceValueMax,
+                                    int value);
+    // Replaces each amount written as "100$" by its value at a level.
+    static std::string ScaleMoneyInString(std::string_view text, int level);
+
+    // The object at a path of child names, "a/b/c"; null when there is none.
+    static engine::GameObject* FindRecursive(const engine::GameObject* root, std::string_view path);
+    // The first name is looked up in the whole scene.
+    static engine::GameObject* FindRecursive(std::string_view path);
+
+    static bool IsPointerOverUIElement(engine::Vec2 position);
+    static bool IsSmartphone();
+
+    // Opens a mail to the support address.
+    static void SendEmail();
+    static std::string EscapeUrl(std::string_view text);
+
     // A text in the current language; where that is missing in English, and else in German. The lookup gives
     // the text for a language code, or the empty text.
     static std::string GetTranslation(std::string_view german,

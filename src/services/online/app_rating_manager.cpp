@@ -1,0 +1,9 @@
+#include "services/online/app_rating_manager.h"
+
+namespace emberlore {
+
+bool AppRatingManager::TryShowRating(bool) {
+    return false;
+}
+
+}  // namespace emberlore

@@ -1,0 +1,7 @@
+#include "services/save/save_migration.h"
+
+namespace emberlore {
+
+void SaveMigration::EnsureUpToDate() {}
+
+}  // namespace emberlore
