@@ -42,8 +42,9 @@ protected:
 TEST_F(TextTest, OnlyWellFormedTagsDisappear) {
     const std::pair<std::string_view, std::u32string_view> cases[] = {
         {"<b>a</b><color=#fff>b</color></i>", U"ab"},
+        {"<link=\"x\"><u>a</u></link>b", U"ab"},
         {"1 < 2 <b>> 0", U"1 < 2 > 0"},
-        {"<u>a<><b", U"<u>a<><b"},
+        {"<q>a<><b", U"<q>a<><b"},
         {"<color=#12345><color=#ggg><color=>", U"<color=#12345><color=#ggg><color=>"},
         {"<size=nan><size=1e9><size=-99><size=3pt>", U"<size=nan><size=1e9><size=-99><size=3pt>"},
         {"<align=up><sprite=\"A\"><sprite=\"", U"<align=up><sprite=\"A\"><sprite=\""},

@@ -126,6 +126,7 @@ private:
         };
         if (name == "b") return nest(bold_, true);
         if (name == "i") return nest(italic_, true);
+        if (name == "u") return nest(underlined_, true);
         if (name == "color") return nest(color_, ParseColor(tag.value));
         if (name == "size") return nest(scale_, ParseLength(tag.value, style_.fontSize, 1.0f));
         if (name == "align") return nest(align_, ParseAlign(tag.value));
@@ -158,6 +159,7 @@ private:
                                  .sprite = std::move(sprite),
                                  .bold = bold_.current().value_or(style_.bold),
                                  .italic = italic_.current().value_or(style_.italic),
+                                 .underlined = underlined_.current().value_or(false),
                                  .scale = scale_.current().value_or(1.0f),
                                  .align = align_.current().value_or(style_.align),
                                  .color = color_.current(),
@@ -172,6 +174,7 @@ private:
     size_t offset_ = 0;
     Nested<bool> bold_;
     Nested<bool> italic_;
+    Nested<bool> underlined_;
     Nested<float> scale_;
     Nested<TextAlign> align_;
     Nested<Color> color_;

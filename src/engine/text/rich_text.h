@@ -17,6 +17,7 @@ struct StyledChar {
     SpritePtr sprite;
     bool bold = false;
     bool italic = false;
+    bool underlined = false;
     float scale = 1.0f;  // of the style's font size
     TextAlign align = TextAlign::Left;
     std::optional<Color> color;
@@ -30,7 +31,7 @@ struct RichText {
 };
 
 // Reads UTF-8 and, when the style allows, these tags, each with its closing form:
-//   <b> <i> <color=#rgb|#rgba|#rrggbb|#rrggbbaa|name> <size=40|+4|-4|80%|1.5em> <align=left|center|right>
+//   <b> <i> <u> <color=#rgb|#rgba|#rrggbb|#rrggbbaa|name> <size=40|+4|-4|80%|1.5em> <align=left|center|right>
 //   <line-height=40|80%|0.3em> <link="id">, and <sprite="Sheet" index=2> on its own.
 // Anything else between angle brackets is text.
 RichText ParseRichText(std::string_view text, const TextStyle& style);

@@ -10,6 +10,8 @@ namespace {
 
 constexpr Affine kItalicShear{.yAxis = {0.2f, 1.0f}};
 constexpr Vec2 kShadowEms{0.04f, -0.07f};
+constexpr float kUnderlineDepthEms = 0.17f;
+constexpr float kUnderlineThicknessEms = 0.07f;
 // No glyph reaches further from its pen position, in ems.
 constexpr Rect kGlyphReach{-1.0f, -1.0f, 3.5f, 2.5f};
 // In larger text a third of a pixel does not show.
@@ -40,6 +42,10 @@ void DrawGlyph(DrawList& list, GlyphAtlas& atlas, const PlacedGlyph& glyph, cons
                    painted.region, color);
 }
 
+Rect UnderlineEms(const PlacedGlyph& glyph) {
+    return {0.0f, -kUnderlineDepthEms, glyph.advance / glyph.size, kUnderlineThicknessEms};
+}
+
 }  // namespace
 
 void TextLayout::Draw(DrawList& list, const Affine& toScreen, const TextPaint& paint,
@@ -65,8 +71,10 @@ void TextLayout::Draw(DrawList& list, const Affine& toScreen, const TextPaint& p
         if (glyph.sprite) {
             list.AddSprite(emToScreen(glyph), glyph.SpriteRect(), *glyph.sprite, fade);
         } else {
-            DrawGlyph(list, atlas, glyph, emToScreen(glyph), false,
-                      glyph.color ? *glyph.color * fade : paint.color);
+            const Color color = glyph.color ? *glyph.color * fade : paint.color;
+            DrawGlyph(list, atlas, glyph, emToScreen(glyph), false, color);
+            if (glyph.underlined && glyph.size > 0.0f)
+                list.AddRect(emToScreen(glyph), UnderlineEms(glyph), color);
         }
     }
 }
