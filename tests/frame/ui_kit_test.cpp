@@ -5,6 +5,7 @@
 #include "art/ui_pictures.h"
 #include "engine/render/screenshot.h"
 #include "frame/ui/kit.h"
+#include "frame/utility.h"
 #include "support/game_test.h"
 #include "support/touch.h"
 
@@ -192,6 +193,19 @@ TEST_F(UiKitTest, ADialogHoldsItsContentAndShieldsWhatIsBehindIt) {
     EXPECT_EQ(title->layout().fontSize(), theme::kTitleFont);
     EXPECT_GT(ok.rect().WorldRect().y, dialog.rect().WorldRect().y);
     EXPECT_LT(title.rect().WorldRect().yMax(), dialog.rect().WorldRect().yMax());
+}
+
+TEST_F(UiKitTest, OnlyPanelsAndControlsKeepATouchFromTheMap) {
+    const Box row = screen_.Row("Hud");
+    const std::pair<Box, bool> cases[] = {
+        {row.Label("Label", "Gold"), false},
+        {row.Picture("Picture", ui_pictures::kCross), false},
+        {row.WoodPanel("Panel").Size({200, 200}), true},
+        {row.IconButton("Button", ui_pictures::kCross), true},
+    };
+    for (const auto& [box, covers] : cases)
+        EXPECT_EQ(Utility::IsPointerOverUIElement(TouchPoint(box.object()).point()), covers)
+            << box.object().name();
 }
 
 void BuildEveryWidget(Box screen) {
