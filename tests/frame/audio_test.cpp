@@ -4,13 +4,14 @@
 #include <set>
 
 #include "engine/audio/sound_library.h"
-#include "engine/store/preference_store.h"
 #include "frame/audio/audio_builder.h"
 #include "frame/audio/audio_controller.h"
 #include "frame/audio/audio_fade_in_out.h"
 #include "frame/audio/combat_sound.h"
 #include "frame/audio/game_mixers.h"
 #include "frame/audio/music_controller.h"
+#include "frame/preference_keys.h"
+#include "frame/utility.h"
 #include "sounds/sound_paths.h"
 #include "support/game_test.h"
 #include "support/sound_capture.h"
@@ -57,8 +58,8 @@ TEST_F(GameAudioTest, StoredVolumesBecomeDecibels) {
     };
     AudioController& controller = Controller<AudioController>();
     for (const auto& c : cases) {
-        engine::Prefs::SetFloat("volumeMusic", c.volume);
-        engine::Prefs::SetFloat("volumeSounds", c.volume);
+        prefs::kVolumeMusic.Set(c.volume);
+        prefs::kVolumeSounds.Set(c.volume);
         controller.SetVolume();
         EXPECT_NEAR(controller.musicMixer->GetFloat("volumeMusic"), c.music, 0.001f) << c.volume;
         EXPECT_NEAR(controller.soundsMixer->GetFloat("volumeSounds"), c.sounds, 0.001f) << c.volume;
@@ -66,15 +67,15 @@ TEST_F(GameAudioTest, StoredVolumesBecomeDecibels) {
 }
 
 TEST_F(GameAudioTest, MutingTheMusicLeavesTheSounds) {
-    engine::Prefs::SetFloat("volumeMusic", 0.0f);
-    engine::Prefs::SetFloat("volumeSounds", 1.0f);
+    prefs::kVolumeMusic.Set(0.0f);
+    prefs::kVolumeSounds.Set(1.0f);
     Controller<AudioController>().SetVolume();
     EXPECT_THAT(MusicGains(), ElementsAre(0.0f, 0.0f, 0.0f));
     EXPECT_EQ(AddSoundSource(*audio_)->outputGroup.Gain(), 1.0f);
 }
 
 TEST_F(GameAudioTest, EveryControllerPlaysAndTheIdleOnePlaysTheStoredArea) {
-    engine::Prefs::SetInt("actualLevel", static_cast<int>(MapLevel::swamp));
+    prefs::kActualLevel.Set(static_cast<int>(MapLevel::swamp));
     Step(2);
     EXPECT_THAT(sounds_.Played(),
                 ElementsAre(StartsWith("Sounds/Music/Swamp/"), StartsWith("Sounds/Ambience/Swamp/"),
@@ -156,6 +157,18 @@ TEST_F(GameAudioTest, AFighterPlaysEachListOnItsSourceAndOnlyHumansHaveAVoice) {
     fighter.hitSound.clear();
     fighter.PlayHitSound();
     EXPECT_THAT(sounds_.Played(), IsEmpty());
+}
+
+TEST_F(GameAudioTest, ASingleSoundCutsOffTheOneBefore) {
+    GameObject* controller = GameObject::Create(kGameController);
+    controller->SetTag(kGameController);
+    const engine::AudioSource* source = AddSoundSource(*controller);
+    const engine::AudioClipPtr click = engine::Sounds().Get(sound_paths::kShortClick);
+    Utility::PlaySingleSound(engine::Sounds().Get(sound_paths::kLevelUp));
+    Utility::PlaySingleSound(click);
+    EXPECT_TRUE(source->isPlaying());
+    StepSeconds(click->length + 0.1);
+    EXPECT_FALSE(source->isPlaying());
 }
 
 class FadeTest : public testing_support::EngineTest {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/store/preference_store.h"
 #include "frame/audio/game_mixers.h"
+#include "frame/preference_keys.h"
 
 namespace emberlore {
 
@@ -21,12 +21,12 @@ void AudioController::SetVolume() {
 }
 
 void AudioController::SetVolumeMusic() {
-    const float volume = engine::Prefs::GetFloat("volumeMusic");
+    const float volume = prefs::kVolumeMusic.Get();
     musicMixer->SetFloat(GameMixers::kMusicVolume, Decibels(volume, kFullMusicDecibels));
 }
 
 void AudioController::SetVolumeSounds() {
-    const float volume = engine::Prefs::GetFloat("volumeSounds");
+    const float volume = prefs::kVolumeSounds.Get();
     soundsMixer->SetFloat(GameMixers::kSoundsVolume, Decibels(volume, kFullSoundsDecibels));
 }
 

@@ -1,7 +1,7 @@
 #include "frame/audio/music_controller.h"
 
-#include "engine/store/preference_store.h"
 #include "frame/audio/random_clip.h"
+#include "frame/preference_keys.h"
 
 namespace emberlore {
 
@@ -41,7 +41,7 @@ std::array<IdleMusicController::AreaLists, kAreaCount> IdleMusicController::Area
 }
 
 void IdleMusicController::Start() {
-    Select(engine::Prefs::GetInt("actualLevel"));
+    Select(prefs::kActualLevel.Get());
 }
 
 void CombatMusicController::Start() {
