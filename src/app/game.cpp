@@ -1,9 +1,12 @@
 #include "app/game.h"
 
-#include "app/demo_scene.h"
+#include "app/empty_frames.h"
+#include "app/scenes.h"
 #include "art/pictures.h"
 #include "engine/core/engine.h"
 #include "frame/panels/dialog_templates.h"
+#include "frame/startup/loading_screen.h"
+#include "frame/startup/scene_index.h"
 #include "hero/skins/figure_templates.h"
 #include "sounds/sounds.h"
 
@@ -14,7 +17,13 @@ void InstallGame(engine::Engine& engine) {
     RegisterSounds();
     RegisterFigureTemplates(engine.templates());
     RegisterDialogTemplates(engine.templates());
-    RegisterDemoScene(engine, 0);
+    RegisterLoadingScreen(engine.templates());
+    RegisterEmptyViews(engine.templates());
+    RegisterScenes(engine.scenes());
+}
+
+void StartGame(engine::Engine& engine) {
+    engine.scenes().LoadSceneAsync(static_cast<int>(SceneIndex::start));
 }
 
 }  // namespace emberlore

@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     if (!opt.headless) engine::Audio().SetBackend(engine::SdlAudioBackend::OpenOrNullBackend());
 
     InstallGame(engine);
-    engine.scenes().LoadSceneAsync(0);
+    StartGame(engine);
 
     std::unique_ptr<engine::ScriptRunner> runner;
     if (!steps.empty() || !opt.script.empty()) {

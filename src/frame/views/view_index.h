@@ -24,12 +24,12 @@ enum class ViewIndex {
 };
 
 // The names of the views' objects and templates, by ViewIndex.
-inline constexpr std::array<std::string_view, 13> kViewNames = {
+inline constexpr std::array<std::string_view, 13> kSceneNames = {
     "Level",    "Tasks",  "Quests",   "Character", "Inventory",    "Settings", "Combat",
     "Merchant", "Dialog", "Decision", "Money",     "Leaderboards", "SkinShop"};
 
 constexpr std::string_view ViewName(ViewIndex view) {
-    return kViewNames.at(static_cast<size_t>(view));
+    return kSceneNames.at(static_cast<size_t>(view));
 }
 
 inline std::string ViewTemplatePath(ViewIndex view) {

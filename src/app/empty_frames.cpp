@@ -1,0 +1,93 @@
+#include "app/empty_frames.h"
+
+#include "engine/audio/sound_library.h"
+#include "engine/scene/templates.h"
+#include "frame/localization/game_texts.h"
+#include "frame/startup/loading_manager.h"
+#include "frame/ui/kit.h"
+#include "frame/utility.h"
+#include "frame/views/area_pictures.h"
+#include "frame/views/menu.h"
+#include "frame/views/scene_behavior.h"
+#include "frame/views/side_menu.h"
+#include "sounds/sound_paths.h"
+
+namespace emberlore {
+
+using engine::GameObject;
+
+namespace {
+
+struct EmptyView {
+    ViewIndex view;
+    GameText title;
+    bool hasBackButton = false;  // for the views that no button of the side menu stands for
+};
+
+constexpr EmptyView kEmptyViews[] = {
+    {ViewIndex::tasks, GameTexts::UIViewTitle::Tasks},
+    {ViewIndex::quests, GameTexts::UIViewTitle::Quests},
+    {ViewIndex::character, GameTexts::UICharacter::Hero},
+    {ViewIndex::inventory, GameTexts::UIViewTitle::Inventory},
+    {ViewIndex::settings, GameTexts::UISettings::Settings},
+    {ViewIndex::leaderboards, GameTexts::UILeaderboards::Leaderboards},
+    {ViewIndex::combat, GameTexts::CombatTutorialManager::Fight, true},
+    {ViewIndex::merchant, GameTexts::MerchantManager::Merchant, true},
+    {ViewIndex::dialog, GameTexts::UIViewTitle::Dialog, true},
+    {ViewIndex::decision, GameTexts::UIDecision::MakeADecision, true},
+    {ViewIndex::money, GameTexts::UIViewTitle::Money, true},
+    {ViewIndex::skinShop, GameTexts::UISkinShop::SkinShop, true},
+};
+
+constexpr engine::Vec2 kSheetSize{1240.0f, 760.0f};
+constexpr float kForegroundHeight = 180.0f;
+constexpr float kTitleHeight = 100.0f;
+constexpr float kRuleHeight = 4.0f;
+
+// Returns the sheet, which is centred in the room that `margin` leaves at the right.
+Box BuildFrame(GameObject& root, GameText title, float margin) {
+    const Box canvas = Box(root).Add<engine::ui::Canvas>();
+    const auto scenery = canvas.Canvas("Scenery");
+    scenery->behindWorld = true;
+    scenery.Backdrop("Background").Add<BackgroundLoader>();
+    scenery.Skin("Foreground", {}).Dock(anchor::kBottom, kForegroundHeight).Add<ForegroundLoader>();
+
+    const Box sheet = canvas.Panel("Sheet").At(anchor::kCenter, {-margin / 2, 0}, kSheetSize);
+    const Box heading =
+        sheet.Title("Title", title).Dock(anchor::kTop, kTitleHeight, Insets::All(theme::kPanelPadding));
+    heading.Skin("Rule", {}).Dock(anchor::kBottom, kRuleHeight).Tint(palette::kOldParchment);
+    return sheet;
+}
+
+void AddBackButton(const Box& sheet, Box::Action onClick) {
+    sheet.TextButton("Back", GameTexts::UICredits::Back, std::move(onClick))
+        .At(anchor::kBottom, {0, theme::kPanelPadding});
+}
+
+void BackToMap(ViewIndex from) {
+    SceneBehavior::PlaySound(engine::Sounds().Get(sound_paths::kButton));
+    auto* menu = Utility::GetGameControllerComponent<Menu>();
+    if (from == ViewIndex::combat) menu->combatHexagon = nullptr;
+    menu->ChangeScene(ViewIndex::level);
+}
+
+}  // namespace
+
+void RegisterEmptyViews(engine::TemplateRegistry& templates) {
+    for (const EmptyView& empty : kEmptyViews) {
+        templates.Register(ViewTemplatePath(empty.view), [empty](GameObject& root) {
+            const Box sheet =
+                BuildFrame(root, empty.title, ShowsSideMenu(empty.view) ? SideMenu::kWidth : 0.0f);
+            if (empty.hasBackButton) AddBackButton(sheet, [view = empty.view] { BackToMap(view); });
+        });
+    }
+}
+
+void BuildCreditsFrame() {
+    GameObject* root = GameObject::Create("Credits");
+    auto* loading = root->AddComponent<LoadingManager>();
+    AddBackButton(BuildFrame(*root, GameTexts::UISettings::Credits, 0.0f),
+                  [loading] { loading->LoadScene(SceneIndex::level, false); });
+}
+
+}  // namespace emberlore

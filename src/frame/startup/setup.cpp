@@ -1,0 +1,69 @@
+#include "frame/startup/setup.h"
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "frame/audio/audio_controller.h"
+#include "frame/files/controller.h"
+#include "frame/log_manager.h"
+#include "frame/preference_keys.h"
+#include "frame/utility.h"
+#include "services/online/analytics_manager.h"
+#include "services/online/remote_settings_manager.h"
+#include "services/scores/cloud_services_manager.h"
+#include "services/scores/leaderboard_controller.h"
+
+namespace emberlore {
+
+namespace first_run = prefs::first_run;
+using engine::GameObject;
+
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr int kBatteryFrameRate = 30;
+constexpr double kSaveCheckSeconds = 1.0;
+
+// Only refreshes the map's display, so a new game starts just as well without it.
+void ShowFullLife() {
+    const GameObject* player = GameObject::FindWithTag(PlayerLife::kTag);
+    PlayerLife* life = player ? player->GetComponent<PlayerLife>() : nullptr;
+    if (life) engine::Guard("SetPlayerLife", [life] { life->SetPlayerLife(first_run::kPlayerLife); });
+}
+
+}  // namespace
+
+void Setup::Awake() {
+    if (prefs::kIsGameStarted.Get() == 0) OnNewGame();
+    CloudServicesManager::Setup();
+    RemoteSettingsManager::Setup();
+    LogManager::Setup();
+    CapFramerate();
+    InvokeRepeating("CheckSaveExceptions", kSaveCheckSeconds, kSaveCheckSeconds, CheckSaveExceptions);
+}
+
+void Setup::OnNewGame() {
+    prefs::kVolumeMusic.Set(first_run::kVolumeMusic);
+    prefs::kVolumeSounds.Set(first_run::kVolumeSounds);
+    prefs::kZoomLevel.Set(Utility::IsSmartphone() ? first_run::kZoomLevelOnPhone : first_run::kZoomLevel);
+    AnalyticsManager::NewGame();
+    prefs::kIsGameStarted.Set(first_run::kIsGameStarted);
+    prefs::kPlayerLife.Set(first_run::kPlayerLife);
+    prefs::kPlayerLevel.Set(first_run::kPlayerLevel);
+    CloudServicesManager::ExecuteWhenLoggedIn(
+        [] { LeaderboardController::AddPlayerLevel(first_run::kPlayerLevel); });
+    ShowFullLife();
+}
+
+void Setup::CapFramerate() {
+    engine::Time::SetTargetFrameRate(prefs::kBatteryMode.Get() == 1 ? kBatteryFrameRate : kFrameRate);
+}
+
+void Setup::SetVolume() {
+    GameObject::FindWithTag(AudioController::kTag)->GetComponent<AudioController>()->SetVolume();
+}
+
+void Setup::CheckSaveExceptions() {
+    for (const SerializationError& error : Controller::GetExceptions()) engine::Log::Exception(error);
+}
+
+}  // namespace emberlore

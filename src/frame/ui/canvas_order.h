@@ -1,0 +1,9 @@
+#pragma once
+
+// The sorting orders of the canvases that lie over the views' own, which keep the default of 0.
+namespace emberlore::canvas_order {
+
+inline constexpr int kMenu = 10;
+inline constexpr int kLoadingScreen = 100;
+
+}  // namespace emberlore::canvas_order

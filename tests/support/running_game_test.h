@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "frame/views/menu.h"
+#include "support/game_test.h"
+
+namespace testing_support {
+
+// The whole game in the test's own process. Set preferences or write data files first, then Boot.
+// The helpers throw when the game does not get where they wait for it.
+class RunningGameTest : public GameTest {
+protected:
+    // Starts the game as the program does and runs it until the loading screen is gone.
+    void Boot();
+    // Quits, and boots again on the same preferences and data folder.
+    void Reboot();
+    // Runs until no scene is loading and the loading screen is gone.
+    void FinishLoading();
+    bool IsLoading();
+
+    emberlore::Menu& menu();
+    // Switches to a view and runs until it can be seen and tapped.
+    void OpenView(emberlore::ViewIndex view);
+    // The name of the view that is shown; were there several, all their names.
+    std::string ShownView();
+
+    // The errors and escaped exceptions logged so far, one a line.
+    std::string LoggedErrors();
+};
+
+}  // namespace testing_support
