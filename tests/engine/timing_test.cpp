@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <latch>
 #include <string>
 #include <thread>
 #include <vector>
@@ -155,9 +156,16 @@ TEST_F(RoutineTest, BackgroundResultContinuesOnTheMainThreadAndDiesWithItsHost) 
         }
     };
     auto* waiter = GameObject::Create("W")->AddComponent<Waiter>();
-    auto future = engine().workers().Run([] { return 42; });
+    std::latch awaited(1);
+    auto future = engine().workers().Run([&awaited] {
+        awaited.wait();
+        return 42;
+    });
     waiter->StartRoutine(waiter->Await(future));
-    ASSERT_TRUE(engine().StepUntil([&] { return waiter->value != 0; }, 600));
+    awaited.count_down();
+    while (!future.IsReady()) std::this_thread::yield();
+    EXPECT_EQ(waiter->value, 0);
+    Step();
     EXPECT_EQ(waiter->value, 42);
     EXPECT_EQ(waiter->continuedOn, std::this_thread::get_id());
 
