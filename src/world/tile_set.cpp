@@ -4,6 +4,14 @@
 
 namespace emberlore {
 
+std::vector<CellType> TileTypeAssignments() {
+    std::vector<CellType> types;
+    for (int image = 0; image < kAreaCount * kTileKindCount; ++image) {
+        types.push_back(TypeOf(static_cast<TileKind>(image % kTileKindCount)));
+    }
+    return types;
+}
+
 std::string TilePicturePath(MapLevel area, TileKind kind) {
     static constexpr std::array<std::string_view, kTileKindCount> kNames = {
         "ground",          "groundVariant", "groundDecorated", "secondGround", "road", "bridge",  "obstacle",

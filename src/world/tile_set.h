@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "frame/map_level.h"
 
@@ -47,6 +48,9 @@ constexpr CellType TypeOf(TileKind kind) {
     if (kind == TileKind::signpost) return CellType::signpost;
     return kind < TileKind::obstacle ? CellType::field : CellType::impassable;
 }
+
+// The cell type of every image number.
+std::vector<CellType> TileTypeAssignments();
 
 // For example "Images/Tiles/Vale/road".
 std::string TilePicturePath(MapLevel area, TileKind kind);
