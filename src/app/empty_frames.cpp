@@ -10,6 +10,7 @@
 #include "frame/views/menu.h"
 #include "frame/views/scene_behavior.h"
 #include "frame/views/side_menu.h"
+#include "frame/widgets/language_selector.h"
 #include "sounds/sound_paths.h"
 
 namespace emberlore {
@@ -64,6 +65,12 @@ void AddBackButton(const Box& sheet, Box::Action onClick) {
         .At(anchor::kBottom, {0, theme::kPanelPadding});
 }
 
+void AddLanguageSelector(const Box& sheet) {
+    const float belowTitle = 1.5f * theme::kPanelPadding + kTitleHeight;
+    const Box place = sheet.Group("Options").Dock(anchor::kTop, theme::kControlSize.y, {.top = belowTitle});
+    LanguageSelector::Build(place.object());
+}
+
 void BackToMap(ViewIndex from) {
     SceneBehavior::PlaySound(engine::Sounds().Get(sound_paths::kButton));
     auto* menu = Utility::GetGameControllerComponent<Menu>();
@@ -78,6 +85,7 @@ void RegisterEmptyViews(engine::TemplateRegistry& templates) {
         templates.Register(ViewTemplatePath(empty.view), [empty](GameObject& root) {
             const Box sheet =
                 BuildFrame(root, empty.title, ShowsSideMenu(empty.view) ? SideMenu::kWidth : 0.0f);
+            if (empty.view == ViewIndex::settings) AddLanguageSelector(sheet);
             if (empty.hasBackButton) AddBackButton(sheet, [view = empty.view] { BackToMap(view); });
         });
     }

@@ -2,11 +2,16 @@
 
 #include "engine/scene/instantiate.h"
 #include "engine/text/world_text.h"
+#include "frame/colors.h"
 #include "frame/panels/block_action_panel.h"
+#include "frame/panels/confirm_panel_controller.h"
 #include "frame/panels/fading_text_controller.h"
 #include "frame/panels/info_list_panel_controller.h"
 #include "frame/panels/loading_dialog.h"
 #include "frame/panels/panel_manager.h"
+#include "frame/panels/progress_window_controller.h"
+#include "frame/views/reference_scene.h"
+#include "sounds/sound_paths.h"
 #include "support/screen_test.h"
 
 namespace emberlore {
@@ -45,6 +50,12 @@ protected:
             .TextButton("MenuButton", "Menu", Note("menu"))
             .At(anchor::kTop);
     }
+    GameObject& Ask(std::string header, std::string description,
+                    const std::vector<ConfirmButtonSpecification>& buttons) {
+        return ConfirmPanelController::Initialize(ConfirmPanelController::kTemplate, canvas(),
+                                                  std::move(header), std::move(description), buttons)
+            .gameObject();
+    }
     static void Fail() { throw std::runtime_error("broken"); }
 
     std::vector<std::string> calls_;
@@ -57,6 +68,47 @@ TEST_F(DialogsTest, ATemplateThatIsMissingOrOfAnotherKindThrowsAndLeavesNothing)
     Step();
     EXPECT_EQ(canvas().childCount(), 0u);
     EXPECT_EQ(TakeErrors(), 1);
+}
+
+// --- confirm dialog ---
+
+TEST_F(DialogsTest, AnAnswerSoundsRunsItsOwnCallbackAndClosesTheQuestion) {
+    const Box menuButton = AddMenuButton();
+    GameObject& dialog =
+        Ask("Sure?", "It is final.", {{"No", false, Note("no")}, {"Yes", true, Note("yes")}});
+    EXPECT_EQ(ShownText(dialog), "Sure?|It is final.|No|Yes");
+    EXPECT_THAT(PanelManager::PrintPanels(), ElementsAre("ConfirmPanel"));
+    GameObject* no = dialog.FindPath("Dialog/Buttons/Button0");
+    GameObject* yes = dialog.FindPath("Dialog/Buttons/Button1");
+    EXPECT_EQ(no->GetComponent<engine::ui::Image>()->color, engine::Color::White());
+    EXPECT_EQ(yes->GetComponent<engine::ui::Image>()->color, Colors::buttonRed);
+
+    Tap(menuButton.object());
+    Tap(yes);
+    EXPECT_THAT(calls_, ElementsAre("yes"));
+    EXPECT_THAT(sounds_.Played(), ElementsAre(sound_paths::kButton));
+    EXPECT_EQ(canvas().childCount(), 0u);
+}
+
+TEST_F(DialogsTest, TwoFingersCannotGiveTwoAnswers) {
+    Ask("Sure?", "", {{"No", false, Note("no")}, {"Yes", true, Note("yes")}});
+    const testing_support::TouchPoint answers[] = {"Buttons/Button0", "Buttons/Button1"};
+    for (int finger : {0, 1}) testing_support::FingerDown(answers[finger], finger);
+    for (int finger : {0, 1}) engine().input().PointerUp(finger, answers[finger].point());
+    Step();
+    EXPECT_EQ(calls_.size(), 1u);
+}
+
+TEST_F(DialogsTest, AnAnswerMayAskAgainFailOrDoNothing) {
+    Ask("First", "", {{"Go", false, [this] { Ask("Second", "", {{"Fail", false, Fail}}); }}});
+    EXPECT_FALSE(GameObject::Find("Description"));
+    Tap("Buttons/Button0");
+    EXPECT_EQ(ShownText(canvas()), "Second|Fail");
+    Tap("Buttons/Button0");
+    EXPECT_EQ(TakeErrors(), 1);
+    Ask("Third", "", {{"Cancel"}});
+    Tap("Buttons/Button0");
+    EXPECT_EQ(canvas().childCount(), 0u);
 }
 
 // --- input block ---
@@ -148,6 +200,75 @@ TEST_F(DialogsTest, TheLoadingDialogCanBeOpenedAgainFromItsOwnButton) {
     };
     Tap(LoadingDialog::Initialize(canvas(), [&](auto& d) { d.SetFail("Failed", retry); }).button);
     EXPECT_EQ(ShownText(canvas()), "Again");
+}
+
+// --- progress window ---
+
+class ProgressWindowTest : public DialogsTest {
+protected:
+    ProgressWindowTest() { gameController().AddComponent<ReferenceScene>()->menuCanvas = &canvas(); }
+
+    static void Add(const char* title, const char* message, bool withSound = false) {
+        ProgressWindowController::AddActivity(title, message, withSound);
+    }
+    std::string ShownAfter(double seconds) {
+        StepSeconds(seconds);
+        return ShownText(canvas());
+    }
+};
+
+TEST_F(ProgressWindowTest, ShowsEachMessageForThreeSecondsAndThenGoes) {
+    Add("Wolves", "1/3");
+    StepSeconds(1);
+    Add("Herbs", "Go north", true);
+    EXPECT_EQ(ShownAfter(1.9), "Wolves|1/3");
+    EXPECT_THAT(sounds_.Played(), IsEmpty());
+    EXPECT_EQ(ShownAfter(0.2), "Herbs|Go north");
+    EXPECT_EQ(ShownAfter(2.8), "Herbs|Go north");
+    EXPECT_THAT(sounds_.Played(), ElementsAre(sound_paths::kProgressMessage));
+    StepSeconds(0.2);
+    EXPECT_EQ(canvas().childCount(), 0u);
+}
+
+TEST_F(ProgressWindowTest, LetsTouchesThrough) {
+    Add("Wolves", "1/3");
+    EXPECT_FALSE(
+        Utility::IsPointerOverUIElement(testing_support::TouchPoint("ProgressWindow/Window").point()));
+}
+
+TEST_F(ProgressWindowTest, AQueuedTitleSkipsTheMessageOnShow) {
+    Add("Wolves", "1/3");
+    StepSeconds(2);
+    Add("Wolves", "2/3");
+    EXPECT_EQ(ShownAfter(0), "Wolves|2/3");
+    EXPECT_EQ(ShownAfter(2.9), "Wolves|2/3");
+    EXPECT_EQ(ShownAfter(0.2), "");
+}
+
+TEST_F(ProgressWindowTest, MessagesWaitInSilenceForOtherPanelsAndThenGetTheirFullTime) {
+    GameObject* reward = OpenReward();
+    Add("Wolves", "1/3", true);
+    Add("Wolves", "2/3");
+    EXPECT_EQ(ShownAfter(4), "");
+    EXPECT_THAT(sounds_.Played(), IsEmpty());
+    Close(reward);
+    EXPECT_EQ(ShownAfter(2), "Wolves|1/3");
+    EXPECT_THAT(sounds_.Played(), ElementsAre(sound_paths::kProgressMessage));
+
+    reward = OpenReward();
+    EXPECT_EQ(ShownAfter(4), "");
+    Close(reward);
+    EXPECT_EQ(ShownAfter(2.9), "Wolves|1/3");
+    EXPECT_EQ(ShownAfter(0.2), "Wolves|2/3");
+}
+
+TEST_F(ProgressWindowTest, AMessageRightAfterClearingGetsANewWindow) {
+    Add("Wolves", "1/3");
+    Add("Herbs", "Go north");
+    ProgressWindowController::ClearAll();
+    Add("Wolves", "2/3");
+    EXPECT_EQ(ShownAfter(2.9), "Wolves|2/3");
+    EXPECT_EQ(ShownAfter(0.2), "");
 }
 
 // --- labels ---

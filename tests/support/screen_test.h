@@ -4,6 +4,7 @@
 
 #include "frame/audio/game_mixers.h"
 #include "frame/ui/kit.h"
+#include "frame/utility.h"
 #include "support/game_test.h"
 #include "support/sound_capture.h"
 #include "support/touch.h"
@@ -15,7 +16,7 @@ namespace testing_support {
 class ScreenTest : public GameTest {
 protected:
     ScreenTest() {
-        gameController_->SetTag("GameController");
+        gameController_->SetTag(emberlore::kGameController);
         emberlore::AddSoundSource(*gameController_);
         canvas_->AddComponent<engine::ui::Canvas>();
         Step();
@@ -42,7 +43,7 @@ protected:
     SoundCapture sounds_;
 
 private:
-    engine::GameObject* gameController_ = engine::GameObject::Create("GameController");
+    engine::GameObject* gameController_ = engine::GameObject::Create(emberlore::kGameController);
     engine::GameObject* canvas_ = engine::GameObject::Create("Canvas");
 };
 

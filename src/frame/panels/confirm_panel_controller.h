@@ -25,7 +25,7 @@ struct ConfirmButtonSpecification {
 // A question with a row of answers, each of which closes it. Several can be open at a time.
 class ConfirmPanelController final : public AbstractPanel {
 public:
-    // Has room for three buttons.
+    // Has room for three buttons, and opens the links in its description.
     static constexpr char kTemplate[] = "Prefabs/ConfirmPanel";
     static void Build(engine::GameObject& root);
 

@@ -9,6 +9,7 @@
 #include "frame/utility.h"
 #include "frame/views/menu.h"
 #include "frame/views/scene_behavior.h"
+#include "frame/widgets/conditional_image.h"
 #include "sounds/sound_paths.h"
 
 namespace emberlore {
@@ -102,7 +103,8 @@ SideMenu* BuildSideMenu(const Box& canvas) {
         const Box button = column.Inset(std::string(ViewName(view)) + "Button").Flexible().MakeButton([view] {
             ClickViewButton(view);
         });
-        button.Picture("Icon", kButtons[i].icon).Stretch(Insets::All(kIconMargin));
+        const Box icon = button.Picture("Icon", kButtons[i].icon).Stretch(Insets::All(kIconMargin));
+        if (view == ViewIndex::tasks) ConditionalImageTaskButton::AddTo(icon.object());
         sideMenu->menuHighlights[i] = &button.Skin("Highlight", ui_pictures::kHighlight)
                                            .Stretch(Insets::All(-kHighlightReach))
                                            .object();
