@@ -6,6 +6,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/desktop_platform.h"
 #include "app/game.h"
 #include "app/options.h"
 #include "engine/audio/audio_system.h"
@@ -15,6 +16,7 @@
 #include "engine/input/script.h"
 #include "engine/render/null_backend.h"
 #include "engine/render/sdl_backend.h"
+#include "engine/store/file_system.h"
 #include "engine/ui/event_system.h"
 
 namespace {
@@ -56,6 +58,11 @@ int main(int argc, char** argv) {
     else
         config.fixedDeltaTime.reset();
     engine::Engine engine(config);
+    try {
+        InstallDesktopPlatform(opt);
+    } catch (const engine::IoError& failure) {
+        return Fail(std::string("cannot use the data folder: ") + failure.what() + " (see --data-dir)", 1);
+    }
 
     std::string error;
     if (opt.headless) {

@@ -35,6 +35,17 @@ TEST(ExecutableTest, BadOptionsAndScriptsStopWithExitCodeTwo) {
     }
 }
 
+TEST(ExecutableTest, TheDataFolderIsCreatedOrTheGameSaysWhyNot) {
+    TempDir dir;
+    const auto data = dir.path() / "new/data";
+    EXPECT_EQ(RunGame({"--headless", "--frames", "1", "--data-dir", data}).exitCode, 0);
+    ASSERT_TRUE(std::filesystem::exists(data / "preferences.sqlite"));
+
+    const auto r = RunGame({"--headless", "--frames", "1", "--data-dir", data / "preferences.sqlite/below"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find("cannot use the data folder"), std::string::npos) << r.output;
+}
+
 TEST(ExecutableTest, HeadlessScreenshotIsAPicture) {
     TempDir dir;
     auto shot = dir.path() / "shot.png";

@@ -27,7 +27,9 @@ std::string Quote(const std::string& s) {
 ProcessResult RunGame(const std::vector<std::string>& args) {
     const char* binary = std::getenv("EMBERLORE_BINARY");
     if (!binary) throw std::runtime_error("EMBERLORE_BINARY is not set");
-    std::string command = Quote(binary);
+    const TempDir home;
+    std::string command = "LC_ALL=C XDG_DATA_HOME=" + Quote(home.str()) +
+                          " XDG_CACHE_HOME=" + Quote(home.str() + "/cache") + " " + Quote(binary);
     for (auto& a : args) command += " " + Quote(a);
     command += " 2>&1";
     ProcessResult result;

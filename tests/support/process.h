@@ -11,7 +11,8 @@ struct ProcessResult {
     std::string output;  // standard output and error together
 };
 
-// Runs the built game (EMBERLORE_BINARY) with the arguments and waits for it.
+// Runs the built game (EMBERLORE_BINARY) with the arguments and waits for it. It speaks English and, without
+// --data-dir, starts from an empty data folder that is removed afterwards.
 ProcessResult RunGame(const std::vector<std::string>& args);
 
 // A fresh folder under the system's temporary folder, removed when the object goes.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
+#include "engine/platform/device.h"
 #include "engine/render/frame.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sdl_device.h"
@@ -27,6 +28,9 @@ bool SdlBackend::Open(const Options& options) {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return false;
     device_ = SdlDevice::For(renderer_);
+    float dpi = 0.0f;
+    const bool knowsDpi = SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0;
+    if (knowsDpi && dpi > 0.0f) Device::Current().screenDpi = dpi;
     return true;
 }
 
