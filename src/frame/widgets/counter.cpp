@@ -12,9 +12,10 @@ constexpr char kUp[] = "up";
 constexpr char kMarkRed[] = "markRed";
 constexpr char kShowLast[] = "showLast";
 
-constexpr engine::Vec2 kSize{760.0f, 170.0f};
+constexpr engine::Vec2 kSize{900.0f, 180.0f};
 constexpr float kScoreHeight = 116.0f;
 constexpr float kScoreFont = 96.0f;
+constexpr float kLastScoreFont = 46.0f;
 }  // namespace
 
 Counter& Counter::Build(engine::GameObject& parent, std::shared_ptr<HitStreak> streak,
@@ -22,8 +23,10 @@ Counter& Counter::Build(engine::GameObject& parent, std::shared_ptr<HitStreak> s
     const Box box =
         Box(parent).Group("Counter").At(anchor::kTop, {0, -theme::kGap}, kSize).Ground(Tone::Dark);
     const auto score = box.Title("Score").Font(kScoreFont).Stretch({.bottom = kSize.y - kScoreHeight});
-    const auto last =
-        box.Label("LastScore").Bold().Stretch({.top = kScoreHeight}).Tint(palette::kGold.WithAlpha(0));
+    const auto last = box.Title("LastScore")
+                          .Font(kLastScoreFont)
+                          .Stretch({.top = kScoreHeight})
+                          .Tint(palette::kGold.WithAlpha(0));
 
     auto& counter = *box.object().AddComponent<Counter>(std::move(streak), std::move(secondChances));
     counter.scoreLabel = score;
