@@ -6,8 +6,8 @@
 #include "art/ui_pictures.h"
 #include "engine/scene/instantiate.h"
 #include "frame/localization/game_texts.h"
+#include "frame/panels/panel_canvas.h"
 #include "frame/panels/panel_manager.h"
-#include "frame/ui/canvas_order.h"
 #include "frame/ui/kit.h"
 
 namespace emberlore {
@@ -19,8 +19,9 @@ namespace {
 constexpr const char* kGameTitle = "Emberlore";
 constexpr float kGameTitleFont = 190.0f;
 constexpr engine::Vec2 kBarSize{900.0f, 56.0f};
-constexpr float kBarLift = 48.0f;
+constexpr float kBarLift = 20.0f;
 constexpr float kFillerWidth = 48.0f;
+constexpr engine::Color kSurroundShade = engine::Color::Hex(0x585058);
 
 engine::GameObject& BuildStartImage(const Box& canvas) {
     const Box image = canvas.Backdrop("StartImage", scene_pictures::kStart);
@@ -30,14 +31,15 @@ engine::GameObject& BuildStartImage(const Box& canvas) {
 }
 
 void BuildLoadingScreen(engine::GameObject& root) {
-    const auto canvas = Box(root).Add<engine::ui::Canvas>();
-    canvas->sortingOrder = canvas_order::kLoadingScreen;
+    const Box canvas(root);
+    LoadingScreen* screen = canvas.Add<LoadingScreen>();
+    AddPanelCanvas(*screen);
     canvas.Skin("Background", {}).Tint(palette::kNight).Touchable();
 
-    LoadingScreen* screen = canvas.Add<LoadingScreen>();
     screen->startImage = &BuildStartImage(canvas);
     const auto mask = canvas.Mask("ImageMask");
     screen->imageMaskRect = mask;
+    mask.Backdrop("Surround", scene_pictures::kLoading).Tint(kSurroundShade);
     const Box picture = mask.Picture("Image", scene_pictures::kLoading);
     screen->imageRect = &picture.rect();
     picture.Skin("LeftEdge", ui_pictures::kSideFiller)

@@ -5,6 +5,5 @@ namespace emberlore::canvas_order {
 
 inline constexpr int kMenu = 10;
 inline constexpr int kPanels = 50;  // less the panel's kind
-inline constexpr int kLoadingScreen = 100;
 
 }  // namespace emberlore::canvas_order

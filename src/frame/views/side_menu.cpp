@@ -35,9 +35,10 @@ constexpr std::array<ViewButton, SideMenu::kButtonCount> kButtons{{
     {ViewIndex::settings, icon_pictures::kSettings},
 }};
 
-constexpr Insets kButtonPadding = Insets::Symmetric(20, 24);
+constexpr float kBleed = 4.0f;  // past the screen's edges, or the view would show around the panel's outline
+constexpr Insets kButtonPadding = Insets::Symmetric(22, 28);
 constexpr float kButtonGap = 12.0f;
-constexpr float kIconMargin = 10.0f;
+constexpr float kIconMargin = 6.0f;
 constexpr float kHighlightReach = 12.0f;
 
 Menu& GameMenu() {
@@ -93,7 +94,7 @@ void SideMenu::DisplayNotification(engine::GameObject& badge, int count) {
 
 SideMenu* BuildSideMenu(const Box& canvas) {
     const Box column = canvas.WoodPanel("SideMenu")
-                           .Dock(anchor::kRight, SideMenu::kWidth)
+                           .Dock(anchor::kRight, SideMenu::kWidth + kBleed, {0, -kBleed, -kBleed, -kBleed})
                            .MakeColumn(kButtonGap)
                            .Padding(kButtonPadding);
     SideMenu* sideMenu = column.Add<SideMenu>();
@@ -103,11 +104,11 @@ SideMenu* BuildSideMenu(const Box& canvas) {
         const Box button = column.Inset(std::string(ViewName(view)) + "Button").Flexible().MakeButton([view] {
             ClickViewButton(view);
         });
-        const Box icon = button.Picture("Icon", kButtons[i].icon).Stretch(Insets::All(kIconMargin));
-        if (view == ViewIndex::tasks) ConditionalImageTaskButton::AddTo(icon.object());
         sideMenu->menuHighlights[i] = &button.Skin("Highlight", ui_pictures::kHighlight)
                                            .Stretch(Insets::All(-kHighlightReach))
                                            .object();
+        const Box icon = button.Picture("Icon", kButtons[i].icon).Stretch(Insets::All(kIconMargin));
+        if (view == ViewIndex::tasks) ConditionalImageTaskButton::AddTo(icon.object());
         if (view == ViewIndex::character) sideMenu->newSkillpointDisplay = &button.Badge("Badge").object();
         if (view == ViewIndex::inventory) sideMenu->newItemDisplay = &button.Badge("Badge").object();
     }
