@@ -9,6 +9,7 @@
 #include "frame/startup/scene_index.h"
 #include "hero/skins/figure_templates.h"
 #include "sounds/sounds.h"
+#include "world/hexagon_game.h"
 
 namespace emberlore {
 
@@ -19,6 +20,7 @@ void InstallGame(engine::Engine& engine) {
     RegisterDialogTemplates(engine.templates());
     RegisterLoadingScreen(engine.templates());
     RegisterEmptyViews(engine.templates());
+    engine.templates().Register(HexagonGame::kTemplate, HexagonGame::Build);
     RegisterScenes(engine.scenes());
 }
 

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "hero/skins/combat_skin.h"
+
+namespace engine {
+class Animator;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace emberlore {
+
+class Enemy;
+
+// A figure that stands on a map cell. Its object is a holder that carries the map's scale; the figure itself
+// is the child `avatar`, in the units its skeleton was drawn in.
+class HexagonAvatar : public engine::Component {
+public:
+    // How much smaller than in a fight a figure stands on the map.
+    static constexpr float kMapScale = 0.11f;
+
+    // Puts a new figure of the skeleton that the skin needs under this object, and dresses it.
+    void CreateFigure(CombatSkin skin);
+
+    // Keeps the soles where they are.
+    void SetScale(engine::Vec2 factor);
+    // Turns the figure toward the side of xDiff; 0 leaves it as it is. Figures face left at a positive scale.
+    void SetDirection(float xDiff);
+    // initial: the parts' orders are their own, which the figure then takes into the cell's band.
+    virtual void SetRenderOrder(int renderIndex, bool initial);
+    int GetRenderOrder() const { return renderIndex; }
+    void StartAttackAnim();
+
+    engine::WeakRef<engine::GameObject> figureParent;  // where the figure is made; else this object
+    engine::WeakRef<engine::GameObject> avatar;
+    std::vector<engine::SpriteRenderer*> enemyParts;
+    engine::WeakRef<engine::Animator> anim;
+    int renderIndex = 0;
+
+protected:
+    // Forgets the parts when the figure is made anew.
+    void TakeParts();
+};
+
+// An enemy on its cell.
+class HexagonEnemy final : public HexagonAvatar {
+public:
+    void Initialize(int renderIndex, const Enemy& enemy);
+    void SetEnemyAlive();
+    void SetEnemyDead();
+
+    engine::WeakRef<engine::GameObject> shadow;
+    engine::WeakRef<engine::GameObject> enemyStones;
+};
+
+// The hero on the map.
+class PlayerAvatar final : public HexagonAvatar {
+public:
+    // Dresses the figure in the equipped skin when that changed, and moves it into the cell's band.
+    void Initialize(int renderIndex);
+    void SetRenderOrder(int renderIndex, bool initial) override;
+    void StartWalking();
+    void EndWalking();
+
+    engine::WeakRef<engine::SpriteRenderer> outerRing;
+    std::vector<int> originalOrder;
+    int currentSkin = -1;
+};
+
+// The skin the hero wears until the skin collection can say another.
+CombatSkin EquippedSkin();
+
+}  // namespace emberlore

@@ -1,0 +1,468 @@
+#include "world/hexagon_game.h"
+
+#include <algorithm>
+
+#include "art/map_pictures.h"
+#include "engine/audio/sound_library.h"
+#include "engine/paint/picture_library.h"
+#include "engine/render/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/instantiate.h"
+#include "frame/panels/block_action_panel.h"
+#include "frame/panels/fading_text_controller.h"
+#include "frame/panels/progress_window_controller.h"
+#include "frame/preference_keys.h"
+#include "frame/utility.h"
+#include "frame/views/menu.h"
+#include "frame/views/reference_scene.h"
+#include "sounds/sound_paths.h"
+#include "world/hexagon_avatar.h"
+#include "world/level_generator.h"
+#include "world/map_controller.h"
+#include "world/map_encounters.h"
+#include "world/player_controller.h"
+#include "world/way_finder.h"
+
+namespace emberlore {
+
+using engine::GameObject;
+using engine::SpriteRenderer;
+
+namespace {
+
+constexpr engine::Color kDark{0.3f, 0.3f, 0.3f, 1.0f};
+constexpr engine::Color kDarkMarker{0.6f, 0.6f, 0.6f, 1.0f};
+// Where the feet of a figure stand, below the middle of the cell's face.
+constexpr engine::Vec2 kFigureStand{0.0f, -0.25f};
+
+// The top face of a cell: 3.2 by 2.4 world units.
+const std::vector<engine::Vec2> kFace = {{-1.6f, 0.0f}, {-0.8f, -1.2f}, {0.8f, -1.2f},
+                                         {1.6f, 0.0f},  {0.8f, 1.2f},   {-0.8f, 1.2f}};
+
+bool TasksOn() {
+    return prefs::kTasksOn.Get() != 0;
+}
+
+Menu* GetMenu() {
+    return Utility::GetGameControllerComponent<Menu>();
+}
+
+GameObject* AddPicture(GameObject& parent, std::string name, std::string_view path, int order,
+                       engine::Vec2 at = {}) {
+    GameObject* object = GameObject::Create(std::move(name), &parent);
+    object->transform().localPosition = engine::Vec3(at);
+    auto* renderer = object->AddComponent<SpriteRenderer>();
+    renderer->sprite = engine::Pictures().Get(path);
+    renderer->sortingOrder = order;
+    return object;
+}
+
+void PlaySound(std::string_view path) {
+    Utility::PlaySingleSound(engine::Sounds().Get(path));
+}
+
+}  // namespace
+
+int HexagonGame::averageItemLevel = -1;
+
+void HexagonGame::Build(GameObject& root) {
+    root.AddComponent<SpriteRenderer>();
+    root.AddComponent<engine::PolygonCollider>()->points = kFace;
+    root.AddComponent<HexagonGame>();
+    AddPicture(root, "CombatMark", map_pictures::kCombatMark, RenderOrder::COMBAT_MARKER)->SetActive(false);
+}
+
+engine::Signal<HexagonGame&>& HexagonGame::MouseClickEvent() {
+    struct Event {
+        engine::Signal<HexagonGame&> signal;
+    };
+    return engine::Service<Event>().signal;
+}
+
+bool HexagonGame::ChangeAverageItemLevel(int newItemLevel) {
+    const bool changed = averageItemLevel != newItemLevel;
+    averageItemLevel = newItemLevel;
+    return changed;
+}
+
+void HexagonGame::Awake() {
+    FindParts();
+}
+
+void HexagonGame::FindParts() {
+    tile_ = GetComponent<SpriteRenderer>();
+    combatMarker_ = gameObject().FindChild("CombatMark");
+}
+
+void HexagonGame::Instantiate(Hexagon& cell, HexagonSave* status) {
+    if (!tile_.get()) FindParts();
+    hexagon_ = &cell;
+    ownSave_ = {.index = cell.index};
+    hexagonSave_ = status ? status : &ownSave_;
+    renderIndex_ = cell.row * RenderOrder::LENGTH;
+    if (SpriteRenderer* tile = tile_.get()) {
+        tile->sortingOrder = renderIndex_ + RenderOrder::TILE;
+        const LevelGenerator* generator = LevelGenerator::Instance();
+        const auto image = static_cast<size_t>(cell.imageNumber);
+        if (generator && cell.imageNumber >= 0 && image < generator->tileSprites.size())
+            tile->sprite = engine::Pictures().Get(generator->tileSprites[image]);
+    }
+    if (GameObject* mark = combatMarker_.get())
+        mark->GetComponent<SpriteRenderer>()->sortingOrder = renderIndex_ + RenderOrder::COMBAT_MARKER;
+}
+
+// --- what the cell holds ---
+
+const Enemy* HexagonGame::GetEnemy() const {
+    if (QuestEnemy) return &*QuestEnemy;
+    if (NormalEnemy && !hexagonSave_->enemyFinished) return &*NormalEnemy;
+    return nullptr;
+}
+
+bool HexagonGame::HasEnemy() const {
+    return QuestEnemy || (NormalEnemy && !hexagonSave_->enemyFinished);
+}
+
+bool HexagonGame::HasBlockade() const {
+    return hexagon_->HasBlockade() && !hexagonSave_->enemyFinished;
+}
+
+bool HexagonGame::IsAccessible(bool allowEnemy) const {
+    if (IsImpassable()) return false;
+    if (!allowEnemy && (HasEnemy() || isDisabled_)) return false;
+    if (HasBlockade()) return false;
+    if (TasksOn() && !hexagonSave_->taskFinished) return false;
+    return !IsInTaskAnimation();
+}
+
+bool HexagonGame::IsDark() const {
+    if (!hexagonSave_->accessible) return true;
+    const LevelGenerator* generator = LevelGenerator::Instance();
+    return generator && !generator->level.CheckSections(hexagon_->enemyLevelBasis);
+}
+
+bool HexagonGame::HasTask() const {
+    return (prefs::kTasksOn.Get() == 1 && !hexagonSave_->taskFinished && hexagon_->type == CellType::field) ||
+           IsInTaskAnimation();
+}
+
+engine::Vec2 HexagonGame::Position() const {
+    const engine::Vec3 at = transform().position();
+    return {at.x, at.y};
+}
+
+// --- the hero ---
+
+void HexagonGame::OnPointerDown(const engine::ui::PointerEvent& event) {
+    MouseClickEvent().Raise(*this);
+    if (Utility::IsPointerOverUIElement(event.position)) return;
+    const Menu* menu = GetMenu();
+    if (!menu || menu->GetOpenScene() != ViewIndex::level) return;
+    if (isDisabled_ || MapController::isMapOpen()) return;
+    if (prefs::kTasksOn.Get() == 1 && !hexagonSave_->accessible) return;
+    MoveTo();
+}
+
+void HexagonGame::MoveTo() {
+    PlayerController* player = PlayerController::Instance();
+    if (!player) return;
+    HexagonGame* start = player->GetUnderlyingHexTile();
+    if (!start || player->Moving()) start = player->target.get();
+    if (!start) return;
+    WayFinder::Way way = WayFinder::FindWay({{start}}, {}, this);
+    if (!way.empty()) player->Move(std::move(way));
+}
+
+bool HexagonGame::Arrived(bool isStart) {
+    prefs::kCurrentHexagonDifficulty.Set(hexagon_->enemyLevelBasis);
+    if (IsAccessible(false) && !isStart && CheckForQuest()) return true;
+    if (TasksOn() && !hexagonSave_->taskFinished) {
+        // The habit locks of task mode have no marker here yet, so nothing opens their habit's list.
+        return false;
+    }
+    if (!HasEnemy() || IsInTaskAnimation()) {
+        if (!IsAccessible(false)) return false;
+        UnlockNeighbours();
+        if (!isStart) {
+            if (hexagon_->type == CellType::city) {
+                if (Menu* menu = GetMenu()) menu->ChangeScene(ViewIndex::merchant);
+                return true;
+            }
+            if (hexagon_->type == CellType::signpost) {
+                TransitionToOtherLevel();
+                return true;
+            }
+        }
+        return FightNeighbours(nullptr);
+    }
+    PlayerController* player = PlayerController::Instance();
+    const bool heroHere = player && player->GetUnderlyingHexTile() == this;
+    if (heroHere && enemyFigure_.get()) SetEnemyFigureShown(false);
+    BeginFight(heroHere);
+    return true;
+}
+
+void HexagonGame::UnlockNeighbours() {
+    if (!IsAccessible(false)) return;
+    hexagonSave_->visited = true;
+    LevelGenerator* generator = LevelGenerator::Instance();
+
+    std::vector<HexagonGame*> beforeLast;
+    std::vector<HexagonGame*> last = {this};
+    const auto inRing = [](const std::vector<HexagonGame*>& ring, const HexagonGame* cell) {
+        return std::ranges::find(ring, cell) != ring.end();
+    };
+    const float x = Position().x;
+    for (int k = 1; k <= 3; ++k) {
+        std::vector<HexagonGame*> ring;
+        for (const HexagonGame* cell : last) {
+            for (HexagonGame* neighbour : WayFinder::GetNeighbours(*cell)) {
+                if (inRing(ring, neighbour) || inRing(last, neighbour) || inRing(beforeLast, neighbour)) continue;
+                ring.push_back(neighbour);
+            }
+        }
+        for (HexagonGame* cell : ring) {
+            if (k == 1) cell->CheckForTask();
+            cell->SetDirection(x - cell->Position().x);
+            if (generator) generator->level.NewSections.push_back(cell->hexagon_->enemyLevelBasis);
+            if (!cell->hexagonSave_->accessible) {
+                cell->hexagonSave_->accessible = true;
+                cell->SetHexagonText();
+            }
+        }
+        beforeLast = std::exchange(last, std::move(ring));
+    }
+
+    if (generator) {
+        const std::vector<int> changed = generator->level.ShowNewSections(hexagon_->enemyLevelBasis);
+        if (!changed.empty()) {
+            for (HexagonGame* cell : generator->HexTiles()) {
+                if (std::ranges::binary_search(changed, cell->hexagon_->enemyLevelBasis)) cell->SetHexagonText();
+            }
+        }
+    }
+    hexagonSave_->accessible = true;
+    SetHexagonText();
+    if (generator) generator->SaveLevelProgress();
+}
+
+bool HexagonGame::FightNeighbours(const HexagonGame* targetedTile) {
+    if (prefs::kSkipForcedCombats.Get() == 1) return false;
+    if (hexagon_->type == CellType::city || hexagon_->type == CellType::signpost) return false;
+    for (HexagonGame* neighbour : WayFinder::GetNeighbours(*this)) {
+        const Enemy* enemy = neighbour->GetEnemy();
+        if (!enemy) continue;
+        if (TasksOn() && (!neighbour->hexagonSave_->taskFinished || neighbour->IsInTaskAnimation())) continue;
+        const NeighbourPosition towardUs = neighbour->hexagon_->GetPositionByIndex(hexagon_->index);
+        if (enemy->IsAggressiveToDirection(towardUs)) {
+            neighbour->BeginFight(neighbour != targetedTile);
+            return true;
+        }
+    }
+    return false;
+}
+
+void HexagonGame::CheckForTask() {
+    // The habits of task mode do not come to the map yet; a cell opens only when the hero is put on it.
+}
+
+bool HexagonGame::CheckForQuest() {
+    // No quest is offered on the map yet.
+    return false;
+}
+
+void HexagonGame::BeginFight(bool isForced) {
+    if (!Encounters().isAllowingCombat()) return;
+    const Enemy* enemy = GetEnemy();
+    if (!enemy) return;
+    if (enemy->elite) {
+        PlaySound(sound_paths::kStartEliteCombat);
+    } else if (enemy->TokenIndex(averageItemLevel, hexagon_->enemyLevelBasis) < 2) {
+        PlaySound(sound_paths::kStartCombat);
+    } else {
+        PlaySound(sound_paths::kStartHardCombat);
+    }
+    ProgressWindowController::ClearAll();
+    Menu* menu = GetMenu();
+    if (!menu) return;
+    menu->combatHexagon = &gameObject();
+
+    if (prefs::kSkipCombats.Get() != 0) {
+        menu->freeHexagon = &gameObject();
+        menu->combatHexagon = nullptr;
+        if (LevelGenerator* generator = LevelGenerator::Instance()) generator->RequestRefresh();
+        return;
+    }
+
+    if (GameObject* mark = combatMarker_.get()) mark->SetActive(true);
+    if (GameObject* figure = enemyFigure_.get()) figure->GetComponent<HexagonEnemy>()->StartAttackAnim();
+    if (PlayerController* player = PlayerController::Instance()) {
+        if (PlayerAvatar* avatar = player->playerAvatar.get()) avatar->StartAttackAnim();
+    }
+    const ReferenceScene* references = ReferenceScene::Instance();
+    GameObject* canvas = references ? references->levelCanvas.get() : nullptr;
+    if (!canvas) return;
+    engine::WeakRef<HexagonGame> self = this;
+    BlockActionPanel::Initialize(*canvas, [self, isForced] {
+        if (HexagonGame* cell = self.get()) {
+            if (isForced) {
+                cell->OpenFightOrFlight();
+            } else {
+                cell->OpenCombatScene();
+            }
+        }
+    });
+}
+
+void HexagonGame::OpenFightOrFlight() {
+    MapEncounters& encounters = Encounters();
+    if (!encounters.isAllowingCombat()) {
+        ClearCombatMarker();
+        if (Menu* menu = GetMenu()) menu->combatHexagon = nullptr;
+        return;
+    }
+    if (encounters.openFightOrFlight) {
+        encounters.openFightOrFlight(*this);
+    } else {
+        OpenCombatScene();
+    }
+}
+
+void HexagonGame::OpenCombatScene() {
+    ClearCombatMarker();
+    Menu* menu = GetMenu();
+    if (!menu) return;
+    if (Encounters().isAllowingCombat()) {
+        menu->ChangeScene(ViewIndex::combat);
+    } else {
+        menu->combatHexagon = nullptr;
+    }
+}
+
+void HexagonGame::ClearCombatMarker() {
+    if (HasEnemy() && enemyFigure_.get()) SetEnemyFigureShown(true);
+    if (GameObject* mark = combatMarker_.get()) mark->SetActive(false);
+}
+
+void HexagonGame::TransitionToOtherLevel() {
+    if (Menu* menu = GetMenu()) menu->MoveToOtherLevel(hexagon_->travelTo);
+}
+
+void HexagonGame::CheckForEnemyQuest() {
+    // Quests are not told of their enemies yet.
+    QuestEnemy.reset();
+}
+
+void HexagonGame::RemoveTask() {
+    hexagonSave_->taskFinished = true;
+}
+
+void HexagonGame::FreeHexagon() {
+    if (GameObject* figure = enemyFigure_.get()) figure->GetComponent<HexagonEnemy>()->SetEnemyDead();
+    // No experience is counted for enemies yet, and a label of none would only puzzle the player.
+    if (TempExp > 0)
+        engine::Instantiate<FadingTextController>(FadingTextController::kTemplate, &gameObject())
+            .InitializeExpLabel(TempExp);
+    isDisabled_ = true;
+    Invoke("ClearEnemy", 1.0, [this] {
+        isDisabled_ = false;
+        SetHexagonText();
+    });
+}
+
+// --- display ---
+
+void HexagonGame::SetHexagonText() {
+    if (IsDark()) {
+        RemoveEnemy();
+        ShowBlockade(false);
+        ShowPlaceMarker();
+        SetColor();
+        return;
+    }
+    if (const Enemy* enemy = GetEnemy()) {
+        SetColor();
+        ShowBlockade(false);
+        AddEnemy(*enemy);
+    } else if (HasBlockade()) {
+        SetColor();
+        RemoveEnemy();
+        ShowBlockade(true);
+    } else {
+        SetColor();
+        RemoveEnemy();
+        ShowBlockade(false);
+    }
+    ShowPlaceMarker();
+}
+
+void HexagonGame::SetColor() {
+    const bool dark = IsDark();
+    if (SpriteRenderer* tile = tile_.get()) tile->color = dark ? kDark : engine::Color::White();
+    if (GameObject* marker = placeMarker_.get())
+        marker->GetComponent<SpriteRenderer>()->color = dark ? kDarkMarker : engine::Color::White();
+}
+
+void HexagonGame::SetDirection(float xDiff) {
+    if (!HasEnemy()) return;
+    if (GameObject* figure = enemyFigure_.get()) figure->GetComponent<HexagonEnemy>()->SetDirection(xDiff);
+}
+
+void HexagonGame::ResetEnemy() {
+    hexagonSave_->enemyFinished = false;
+    SetHexagonText();
+}
+
+void HexagonGame::SetEnemyFigureShown(bool shown) {
+    if (GameObject* figure = enemyFigure_.get()) {
+        if (GameObject* avatar = figure->GetComponent<HexagonEnemy>()->avatar.get()) avatar->SetActive(shown);
+    }
+}
+
+void HexagonGame::AddEnemy(const Enemy& enemy) {
+    RemoveEnemy();
+    GameObject* holder = GameObject::Create("Enemy", &gameObject());
+    holder->transform().localPosition = engine::Vec3(kFigureStand);
+    auto* figure = holder->AddComponent<HexagonEnemy>();
+    figure->shadow = AddPicture(*holder, "Shadow", map_pictures::kShadow, 0);
+    figure->enemyStones = AddPicture(*holder, "Stones", map_pictures::kDefeatedStones, 0);
+    GameObject* scaled = GameObject::Create("Figure", holder);
+    scaled->transform().localScale = {HexagonAvatar::kMapScale, HexagonAvatar::kMapScale, 1.0f};
+    figure->figureParent = scaled;
+    figure->Initialize(renderIndex_, enemy);
+    enemyFigure_ = holder;
+}
+
+void HexagonGame::RemoveEnemy() {
+    if (GameObject* figure = enemyFigure_.get()) GameObject::Destroy(figure);
+    enemyFigure_ = nullptr;
+}
+
+void HexagonGame::ShowBlockade(bool shown) {
+    if (!shown) {
+        if (GameObject* blockade = blockade_.get()) GameObject::Destroy(blockade);
+        blockade_ = nullptr;
+        return;
+    }
+    if (!blockade_.get())
+        blockade_ = AddPicture(gameObject(), "Blockade", map_pictures::kBlockade, renderIndex_ + RenderOrder::SOCKEL);
+}
+
+void HexagonGame::ShowPlaceMarker() {
+    const CellType type = hexagon_->type;
+    const bool wanted = type == CellType::signpost || (type == CellType::city && !IsDark());
+    if (!wanted) {
+        if (GameObject* marker = placeMarker_.get()) GameObject::Destroy(marker);
+        placeMarker_ = nullptr;
+        return;
+    }
+    if (!placeMarker_.get()) {
+        const bool city = type == CellType::city;
+        placeMarker_ = AddPicture(gameObject(), city ? "MerchantMarker" : "SignpostMarker",
+                                  city ? map_pictures::kMerchantMarker : map_pictures::kSignpostMarker,
+                                  renderIndex_ + (city ? RenderOrder::MERCHANT_MARKER : RenderOrder::SIGNPOST_MARKER));
+    }
+    SetColor();
+}
+
+}  // namespace emberlore

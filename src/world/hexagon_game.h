@@ -1,0 +1,147 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/component.h"
+#include "engine/core/signal.h"
+#include "engine/ui/pointer.h"
+#include "hero/enemy.h"
+#include "world/hexagon.h"
+#include "world/level_progress.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace emberlore {
+
+class LevelGenerator;
+class WayFinder;
+
+// The drawing orders within one row of cells. Lower rows are drawn over upper rows, so each row has a band
+// of its own, and a cell's markers and figure lie at fixed places in its band.
+namespace RenderOrder {
+inline constexpr int BEHIND_TILE = -1;
+inline constexpr int TILE = 0;
+inline constexpr int SIGNPOST_MARKER = 1;
+inline constexpr int SOCKEL = 2;
+inline constexpr int TASKSPERRE = 2;
+inline constexpr int FAST_TRAVEL_TEXT = 3;
+inline constexpr int TASK_TEXTBOX = 3;
+inline constexpr int TASK_LABEL = 4;
+inline constexpr int ENEMY_ELITE = 4;
+inline constexpr int ENEMY_AGGRESSIVE = 5;
+inline constexpr int MERCHANT_MARKER = 6;
+inline constexpr int QUEST_MARKER = 6;
+inline constexpr int QUEST_TEXT_CONTAINER = 7;
+inline constexpr int ENEMY_SHADOW = 8;
+inline constexpr int ENEMY_START = 9;
+inline constexpr int ENEMY_LENGTH = 8;
+inline constexpr int ENEMY_END = 17;
+inline constexpr int TOKEN_FRAME = 18;
+inline constexpr int ENEMY_TOKEN = 19;
+inline constexpr int SOCKEL_BANNER = 19;
+inline constexpr int ENEMY_LABEL = 20;
+inline constexpr int QUEST_TEXT_LABEL = 20;
+inline constexpr int COMBAT_MARKER = 21;
+inline constexpr int LENGTH = 22;
+}  // namespace RenderOrder
+
+// One cell of the map in the scene: what a tap on it does, what the hero's arrival on it starts, the reveal
+// around it and the fights of its enemy.
+class HexagonGame : public engine::Component, public engine::ui::PressHandler {
+public:
+    static constexpr char kTemplate[] = "Prefabs/Hexagon";
+    static void Build(engine::GameObject& root);
+
+    // Raised first on every tap of a cell, whether the hero goes or not.
+    static engine::Signal<HexagonGame&>& MouseClickEvent();
+    // The hero's average item level, which the enemies' tokens and fight sounds compare with; -1 unknown.
+    static int averageItemLevel;
+    // True when the level changed.
+    static bool ChangeAverageItemLevel(int newItemLevel);
+
+    // status may be null: the cell then keeps progress of its own that is not stored.
+    void Instantiate(Hexagon& cell, HexagonSave* status);
+
+    Hexagon& hexagon() const { return *hexagon_; }
+    HexagonSave& hexagonSave() const { return *hexagonSave_; }
+
+    // --- what the cell holds ---
+    std::optional<Enemy> QuestEnemy;   // put here by a quest's location step
+    std::optional<Enemy> NormalEnemy;  // from the area's enemy list
+    // The quest enemy, else the normal one while it is not defeated.
+    const Enemy* GetEnemy() const;
+    bool HasEnemy() const;
+    bool HasBlockade() const;
+    bool IsImpassable() const { return hexagon_->type == CellType::impassable; }
+    // Whether the hero may enter it; an enemy does not stand in the way when allowed.
+    bool IsAccessible(bool allowEnemy) const;
+    bool IsDark() const;
+    bool HasTask() const;
+    bool IsInTaskAnimation() const { return false; }
+    bool isDisabled() const { return isDisabled_; }
+    int RenderIndex() const { return renderIndex_; }
+    engine::Vec2 Position() const;
+
+    int TempExp = 0;  // of the enemy last defeated here
+
+    // --- the hero ---
+    // Finds the way from the hero to this cell and walks it.
+    void MoveTo();
+    // Returns whether something started.
+    bool Arrived(bool isStart);
+    void UnlockNeighbours();
+    bool FightNeighbours(const HexagonGame* targetedTile);
+    void CheckForTask();
+    bool CheckForQuest();
+    void BeginFight(bool isForced);
+    void OpenCombatScene();
+    void OpenFightOrFlight();
+    void ClearCombatMarker();
+    void TransitionToOtherLevel();
+    // A quest enemy here was defeated.
+    void CheckForEnemyQuest();
+    // Opens the cell's habit lock for good.
+    void RemoveTask();
+    // The cell's side of a won fight: the defeat shows, and for a second the cell takes no taps.
+    void FreeHexagon();
+
+    // --- display ---
+    void SetHexagonText();
+    void SetColor();
+    void SetDirection(float xDiff);
+    void ResetEnemy();
+    // The quest marker rises while the hero stands on its cell and fades while he walks over it. No quest
+    // is marked on the map yet.
+    void LiftQuestmarker() {}
+    void FadeQuestmarker() {}
+    void FadeInQuestmarker() {}
+    void SetEnemyFigureShown(bool shown);
+    engine::GameObject* enemyFigure() const { return enemyFigure_.get(); }
+    engine::GameObject* combatMarker() const { return combatMarker_.get(); }
+
+private:
+    void Awake() override;
+    void FindParts();
+    void OnPointerDown(const engine::ui::PointerEvent& event) override;
+
+    void AddEnemy(const Enemy& enemy);
+    void RemoveEnemy();
+    void ShowBlockade(bool shown);
+    void ShowPlaceMarker();
+
+    Hexagon* hexagon_ = nullptr;
+    HexagonSave* hexagonSave_ = nullptr;
+    HexagonSave ownSave_;
+    int renderIndex_ = 0;
+    bool isDisabled_ = false;
+
+    engine::WeakRef<engine::SpriteRenderer> tile_;
+    engine::WeakRef<engine::GameObject> enemyFigure_;
+    engine::WeakRef<engine::GameObject> blockade_;
+    engine::WeakRef<engine::GameObject> placeMarker_;  // a city's or a signpost's
+    engine::WeakRef<engine::GameObject> combatMarker_;
+};
+
+}  // namespace emberlore

@@ -1,0 +1,296 @@
+#include "world/level_generator.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/ui/text.h"
+#include "frame/app_version.h"
+#include "frame/preference_keys.h"
+#include "frame/utility.h"
+#include "frame/views/menu.h"
+#include "frame/views/reference_scene.h"
+#include "services/online/app_rating_manager.h"
+#include "world/hexagon_game.h"
+#include "world/level_builder.h"
+#include "world/map_encounters.h"
+#include "world/map_template.h"
+#include "world/player_controller.h"
+
+namespace emberlore {
+
+using engine::GameObject;
+
+namespace {
+
+struct Single {
+    engine::WeakRef<LevelGenerator> instance;
+};
+
+Single& State() {
+    return engine::Service<Single>();
+}
+
+std::vector<Enemy> LoadEnemies(int area) {
+    return Controller::LoadJson<std::vector<Enemy>>(area_paths::Enemies(area), {});
+}
+
+// Of the ordinary enemies, at most this share stays defeated when the map is shown.
+constexpr float kDefeatedShare = 0.8f;
+constexpr float kDefeatedShareInHell = 0.5f;
+
+}  // namespace
+
+LevelGenerator* LevelGenerator::Instance() {
+    return State().instance.get();
+}
+
+LevelGenerator::LevelGenerator() : tileTypeAssignments(TileTypeAssignments()), pseudoRandom_(0) {
+    for (int image = 0; image < static_cast<int>(tileTypeAssignments.size()); ++image) {
+        tileSprites.push_back(TilePicturePath(static_cast<MapLevel>(image / kTileKindCount),
+                                              static_cast<TileKind>(image % kTileKindCount)));
+    }
+}
+
+void LevelGenerator::Awake() {
+    State().instance = this;
+    if (ReferenceScene* references = ReferenceScene::Instance()) references->levelGenerator = this;
+}
+
+void LevelGenerator::Start() {
+    Controller::Start();
+    LoadLevel();
+}
+
+void LevelGenerator::OnEnable() {
+    if (hasStarted) MapRefresh();
+}
+
+void LevelGenerator::OnDestroy() {
+    Controller::OnDestroy();
+    if (State().instance.get() == this) State().instance = nullptr;
+}
+
+// --- loading and building ---
+
+void LevelGenerator::LoadLevel() {
+    pseudoRandom_ = engine::Random(static_cast<uint64_t>(static_cast<uint32_t>(seed)));
+    level = Level();
+    levelProgress = {};
+    const int area = level.LevelIndex;
+    if (JsonExists(area_paths::SavedMap(area))) {
+        level = LoadJson(area_paths::SavedMap(area), Level());
+        levelProgress = LoadJson(area_paths::Progress(area), LevelProgress());
+        if (level.versionNumber != kGameVersion) Rebuild();
+        if (levelProgress.hexagonStatuses.size() < level.hexagons.size()) levelProgress.AlignWith(level.hexagons);
+    } else {
+        BuildFromTemplate();
+        SaveLevel();
+    }
+    CreateSceneCells();
+    DistributeTasks();
+    DistributeEnemies();
+    DistributeQuests();
+    hasStarted = true;
+    MapRefresh();
+}
+
+void LevelGenerator::BuildFromTemplate() {
+    const int area = level.LevelIndex;
+    engine::Log::Info(fmt::format("Loading Level ({}) for the first time!", area));
+    const auto map = LoadJson(area_paths::MapTemplate(area), MapJson());
+    level = BuildLevel(area, map, LoadEnemies(area), tileTypeAssignments);
+    // The hull has no statuses until the saved map is next read; its cells keep their own till then.
+    for (const Hexagon& cell : level.hexagons) {
+        if (cell.index >= 0) levelProgress.hexagonStatuses.push_back({.index = cell.index});
+    }
+}
+
+void LevelGenerator::Rebuild() {
+    const std::vector<HexagonSave> old = std::exchange(levelProgress.hexagonStatuses, {});
+    level = Level(level.LevelIndex);
+    BuildFromTemplate();
+    SaveLevel();
+    AdjustHexagonSave(old);
+}
+
+void LevelGenerator::AdjustHexagonSave(const std::vector<HexagonSave>& oldHexagonStatuses) {
+    levelProgress.AdjustHexagonSave(oldHexagonStatuses);
+}
+
+void LevelGenerator::CreateSceneCells() {
+    if (GameObject* old = levelGo_.get()) GameObject::Destroy(old);
+    hexByIndex_.clear();
+    hexTiles_.clear();
+    hexByEnemyId_.clear();
+    GameObject* parent = GameObject::Create("LevelObjects", &gameObject());
+    levelGo_ = parent;
+
+    engine::TemplateRegistry& templates = engine().templates();
+    for (size_t i = 0; i < level.hexagons.size(); ++i) {
+        Hexagon& cell = level.hexagons[i];
+        if (cell.type == CellType::none) continue;
+        if (hexByIndex_.contains(cell.index)) {
+            engine::Log::Error(fmt::format("The map of area {} has cell {} twice", level.LevelIndex, cell.index));
+            continue;
+        }
+        GameObject* object = templates.Instantiate(tileObject, parent);
+        auto* scene = object ? object->GetComponent<HexagonGame>() : nullptr;
+        if (!scene) {
+            engine::Log::Error("The map cell template " + tileObject + " makes no cell");
+            GameObject::Destroy(object);
+            return;
+        }
+        object->SetName(std::to_string(cell.index));
+        object->transform().localPosition = engine::Vec3(level.WorldPosition(cell.Position()));
+        HexagonSave* status = i < levelProgress.hexagonStatuses.size() ? &levelProgress.hexagonStatuses[i] : nullptr;
+        scene->Instantiate(cell, status);
+        hexByIndex_.emplace(cell.index, scene);
+        hexTiles_.push_back(scene);
+    }
+    if (engine::ui::Text* label = levelNameLabel.get()) label->text = level.Name();
+}
+
+void LevelGenerator::DistributeTasks() {
+    // Task mode's habits come to the map with the habits themselves; until then its cells carry none.
+}
+
+void LevelGenerator::DistributeEnemies() {
+    const std::vector<Enemy> enemies = LoadEnemies(level.LevelIndex);
+    for (HexagonGame* cell : hexTiles_) {
+        const int enemyIndex = cell->hexagon().enemyIndex;
+        if (enemyIndex == Hexagon::kNoEnemy) {
+            cell->hexagonSave().enemyFinished = true;
+        } else if (enemyIndex >= 0 && static_cast<size_t>(enemyIndex) < enemies.size()) {
+            cell->NormalEnemy = enemies[static_cast<size_t>(enemyIndex)];
+        }
+        cell->SetHexagonText();
+    }
+    for (HexagonGame* cell : hexTiles_) hexByEnemyId_[cell->NormalEnemy ? cell->NormalEnemy->id : -1].push_back(cell);
+}
+
+void LevelGenerator::DistributeQuests() {
+    // The quests of an area are offered on its cells once quests exist.
+}
+
+// --- lookups ---
+
+HexagonGame* LevelGenerator::GetHexagonFromIndex(int index) const {
+    const auto found = hexByIndex_.find(index);
+    return found == hexByIndex_.end() ? nullptr : found->second;
+}
+
+const std::vector<HexagonGame*>& LevelGenerator::CellsWithEnemy(int enemyId) const {
+    static const std::vector<HexagonGame*> kNone;
+    const auto found = hexByEnemyId_.find(enemyId);
+    return found == hexByEnemyId_.end() ? kNone : found->second;
+}
+
+HexagonGame* LevelGenerator::GetCheckpoint() const {
+    const int checkpoint = prefs::kCheckpoint.Get();
+    const int savepoint = prefs::kSavepoint.Get();
+    for (HexagonGame* cell : hexTiles_) {
+        const Hexagon& hexagon = cell->hexagon();
+        if (savepoint >= 0 ? hexagon.index == savepoint
+                           : hexagon.type == CellType::signpost && hexagon.travelTo == checkpoint)
+            return cell;
+    }
+    return nullptr;
+}
+
+void LevelGenerator::SaveLevel() const {
+    SaveJson(area_paths::SavedMap(level.LevelIndex), level);
+}
+
+void LevelGenerator::SaveLevelProgress() const {
+    SaveJson(area_paths::Progress(prefs::kActualLevel.Get()), levelProgress);
+}
+
+// --- the refresh ---
+
+void LevelGenerator::RequestRefresh() {
+    const PlayerController* hero = player.get();
+    if (refreshing_ || (hero && hero->InWalkStep())) {
+        refreshPending_ = true;
+        return;
+    }
+    MapRefresh();
+}
+
+void LevelGenerator::RunPendingRefresh() {
+    if (std::exchange(refreshPending_, false)) MapRefresh();
+}
+
+void LevelGenerator::MapRefresh() {
+    if (!hasStarted) return;
+    if (refreshing_) {
+        refreshPending_ = true;
+        return;
+    }
+    refreshing_ = true;
+    PlayerController* hero = player.get();
+    if (hero) hero->SetInitialPosition();
+
+    Menu* menu = Utility::GetGameControllerComponent<Menu>();
+    HexagonGame* freed = nullptr;
+    if (menu) {
+        if (GameObject* cell = menu->freeHexagon.get()) freed = cell->GetComponent<HexagonGame>();
+        menu->freeHexagon = nullptr;
+    }
+    if (freed) {
+        FreeCombatHexagon(freed);
+        freed->FreeHexagon();
+    }
+    Respawn(freed);
+
+    const bool dead = prefs::kPlayerLife.Get() < 0.0f;
+    if (dead) {
+        if (hero) hero->SetPlayerToCheckpoint();
+        if (menu) menu->ChangeScene(ViewIndex::dialog);
+    } else if (hero) {
+        hero->HandlingOfQuestmarkers();
+        HexagonGame* under = hero->GetUnderlyingHexTile();
+        if (under && prefs::kTasksOn.Get() == 1 && !under->hexagonSave().taskFinished) under->RemoveTask();
+        const bool started = under && under->Arrived(true);
+        if (!started) AppRatingManager::TryShowRating(false);
+    }
+    refreshing_ = false;
+    SaveLevelProgress();
+    RunPendingRefresh();
+}
+
+void LevelGenerator::Respawn(const HexagonGame* freed) {
+    PlayerController* hero = player.get();
+    const HexagonGame* under = hero ? hero->GetUnderlyingHexTile() : nullptr;
+    size_t pool = 0;
+    std::vector<HexagonGame*> defeated;
+    for (HexagonGame* cell : hexTiles_) {
+        if (!cell->NormalEnemy || cell->NormalEnemy->elite) continue;
+        ++pool;
+        if (cell->hexagonSave().enemyFinished && cell != under && cell != freed) defeated.push_back(cell);
+    }
+    const float share = level.IsHell() ? kDefeatedShareInHell : kDefeatedShare;
+    while (static_cast<float>(defeated.size()) > share * static_cast<float>(pool)) {
+        engine::Random random = engine::Random::Fresh("respawn");
+        const auto chosen = defeated.begin() + random.Next(static_cast<int>(defeated.size()));
+        (*chosen)->ResetEnemy();
+        defeated.erase(chosen);
+    }
+}
+
+void LevelGenerator::FreeCombatHexagon(HexagonGame* combatHexagon) {
+    if (!combatHexagon || !combatHexagon->HasEnemy()) return;
+    const Enemy enemy = *combatHexagon->GetEnemy();
+    combatHexagon->hexagonSave().enemyFinished = true;
+    Encounters().addDifficultyProgress();
+    combatHexagon->TempExp = Encounters().gainExpForEnemy(enemy);
+    if (enemy.IsQuestEnemy()) {
+        combatHexagon->CheckForEnemyQuest();
+    } else {
+        levelProgress.UpdateDictionary(enemy.id);
+    }
+}
+
+}  // namespace emberlore

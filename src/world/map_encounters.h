@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/service.h"
+
+namespace emberlore {
+
+class Enemy;
+class HexagonGame;
+
+// What the map asks of the parts of the game that stand on it: the narrator's lessons, the choice before a
+// forced fight, the hero's experience and the difficulty. Each of those parts puts in its own answer; until
+// then the map plays on with these.
+struct MapEncounters {
+    // False while an open lesson of the narrator forbids fighting.
+    std::function<bool()> isAllowingCombat = [] { return true; };
+    // The choice of fighting, drinking or fleeing before a fight the hero did not choose. Without it such
+    // a fight begins at once.
+    std::function<void(HexagonGame&)> openFightOrFlight;
+    // The experience the hero gains for a defeated enemy.
+    std::function<int(const Enemy&)> gainExpForEnemy = [](const Enemy&) { return 0; };
+    // One step of progress toward the next difficulty level.
+    std::function<void()> addDifficultyProgress = [] {};
+};
+
+inline MapEncounters& Encounters() {
+    return engine::Service<MapEncounters>();
+}
+
+}  // namespace emberlore

@@ -1,0 +1,348 @@
+#include "world/player_controller.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/service.h"
+#include "engine/core/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "frame/constants.h"
+#include "frame/preference_keys.h"
+#include "frame/views/scene_behavior.h"
+#include "world/camera_controller.h"
+#include "world/hexagon_avatar.h"
+#include "world/hexagon_game.h"
+#include "world/level_generator.h"
+
+namespace emberlore {
+
+namespace {
+
+// Positions that are this close (squared) count as the same.
+constexpr float kSamePlace = 9.9999994e-11f;
+constexpr engine::Color kPotsUnusable = engine::Color::Bytes(225, 225, 225, 127);
+
+struct Single {
+    engine::WeakRef<PlayerController> instance;
+    bool movementFixed = false;
+};
+
+Single& State() {
+    return engine::Service<Single>();
+}
+
+float DistanceSquared(engine::Vec2 a, engine::Vec2 b) {
+    const engine::Vec2 d = a - b;
+    return d.x * d.x + d.y * d.y;
+}
+
+// The experience that leads out of a level; the character's own rules will take this over.
+int NeededExp(int level) {
+    return Constants::GetScaleFromLevel(static_cast<float>(level),
+                                        static_cast<float>((37 - std::max(0, 10 - level)) * 10));
+}
+
+}  // namespace
+
+PlayerController* PlayerController::Instance() {
+    return State().instance.get();
+}
+
+bool& PlayerController::MovementFixed() {
+    return State().movementFixed;
+}
+
+void PlayerController::Awake() {
+    State().instance = this;
+}
+
+void PlayerController::OnDestroy() {
+    if (State().instance.get() == this) State().instance = nullptr;
+}
+
+void PlayerController::OnEnable() {
+    SetGoldLabel();
+    DisplayLife();
+    SetLevelStatus();
+    ShowExpLabel();
+    if (const int testSpeed = prefs::kPlayerSpeed.Get(); testSpeed != 0) speed = static_cast<float>(testSpeed);
+}
+
+engine::Vec2 PlayerController::Position() const {
+    const engine::Vec3 at = transform().position();
+    return {at.x, at.y};
+}
+
+void PlayerController::PlaceAt(engine::Vec2 position) {
+    transform().SetPosition(engine::Vec3(position));
+}
+
+// --- walking ---
+
+void PlayerController::Move(std::vector<HexagonGame*> newTileWay) {
+    if (moving_ && MovementFixed()) return;
+    tileWay_.assign(newTileWay.begin(), newTileWay.end());
+    if (tileWay_.empty()) return;
+    if (moving_) {
+        // He first reaches the cell he is stepping onto, which begins the new way.
+        tileWay_.pop_front();
+        return;
+    }
+    moving_ = true;
+    if (PlayerAvatar* avatar = playerAvatar.get()) avatar->StartWalking();
+    if (tileWay_.size() > 1) {
+        current = tileWay_.front();
+        tileWay_.pop_front();
+        HexagonGame* next = tileWay_.front();
+        tileWay_.pop_front();
+        SetTarget(next);
+        HandlingOfQuestmarkers();
+    } else {
+        current = tileWay_.front();
+        target = tileWay_.front();
+        tileWay_.clear();
+        StopMoving(false);
+    }
+}
+
+void PlayerController::SetTarget(HexagonGame* newTarget) {
+    target = newTarget;
+    const HexagonGame* from = current.get();
+    PlayerAvatar* avatar = playerAvatar.get();
+    if (!newTarget || !from || !avatar) return;
+    const float fromX = from->Position().x;
+    float xDiff = newTarget->Position().x - fromX;
+    if (xDiff == 0.0f) {
+        for (const HexagonGame* later : tileWay_) {
+            xDiff = later->Position().x - fromX;
+            if (xDiff != 0.0f) break;
+        }
+    }
+    avatar->SetDirection(xDiff);
+}
+
+void PlayerController::Update() {
+    if (moving_) {
+        inWalkStep_ = true;
+        Walk();
+        inWalkStep_ = false;
+    }
+    if (LevelGenerator* generator = levelGenerator.get()) generator->RunPendingRefresh();
+}
+
+void PlayerController::Walk() {
+    HexagonGame* goal = target.get();
+    if (!goal) {
+        StopMoving(true);
+        return;
+    }
+    if (!goal->IsAccessible(false)) {
+        StopMoving(false);
+        return;
+    }
+    if (goal->RenderIndex() > GetRenderOrder()) SetRenderOrder(goal->RenderIndex());
+
+    const engine::Vec2 at = Position();
+    const engine::Vec2 to = goal->Position();
+    const float step = speed * engine::Time::deltaTime();
+    const float distance = std::sqrt(DistanceSquared(at, to));
+    PlaceAt(distance <= step || distance == 0.0f ? to : at + (to - at) * (step / distance));
+    if (DistanceSquared(Position(), to) >= kSamePlace) return;
+
+    if (goal->RenderIndex() < GetRenderOrder()) SetRenderOrder(goal->RenderIndex());
+    SceneBehavior::PlaySound(playerArriveSound);
+    current = goal;
+    SavePosition(*goal);
+    underlying_ = goal;
+    if (tileWay_.empty()) {
+        StopMoving(false);
+        return;
+    }
+    goal->UnlockNeighbours();
+    HexagonGame* next = tileWay_.front();
+    tileWay_.pop_front();
+    SetTarget(next);
+    if (goal->FightNeighbours(next)) {
+        StopMoving(true);
+    } else {
+        HandlingOfQuestmarkers();
+    }
+}
+
+void PlayerController::StopMoving(bool canceled) {
+    if (PlayerAvatar* avatar = playerAvatar.get()) avatar->EndWalking();
+    moving_ = false;
+    MovementFixed() = false;
+    tileWay_.clear();
+    if (!canceled) {
+        if (HexagonGame* goal = target.get()) goal->Arrived(false);
+    }
+}
+
+HexagonGame* PlayerController::GetTargetTile() const {
+    return target.get();
+}
+
+HexagonGame* PlayerController::GetUnderlyingHexTile() {
+    const engine::Vec2 at = Position();
+    if (HexagonGame* cached = underlying_.get(); cached && DistanceSquared(cached->Position(), at) < kSamePlace)
+        return cached;
+    underlying_ = nullptr;
+    if (const LevelGenerator* generator = levelGenerator.get()) {
+        for (HexagonGame* cell : generator->HexTiles()) {
+            if (DistanceSquared(cell->Position(), at) < kSamePlace) {
+                underlying_ = cell;
+                break;
+            }
+        }
+    }
+    return underlying_.get();
+}
+
+void PlayerController::SetUnderlyingHexTile(HexagonGame* tile) {
+    underlying_ = tile;
+}
+
+void PlayerController::HandlingOfQuestmarkers() {
+    if (!moving_) {
+        if (HexagonGame* under = GetUnderlyingHexTile()) under->LiftQuestmarker();
+        return;
+    }
+    HexagonGame* goal = target.get();
+    if (!goal || !goal->IsAccessible(false)) return;
+    if (HexagonGame* from = current.get()) from->FadeInQuestmarker();
+    if (tileWay_.empty() || tileWay_.front()->IsAccessible(false)) {
+        goal->FadeQuestmarker();
+    } else {
+        goal->LiftQuestmarker();
+    }
+}
+
+void PlayerController::InitializeAvatar(int renderIndex) {
+    if (PlayerAvatar* avatar = playerAvatar.get()) avatar->Initialize(renderIndex);
+}
+
+int PlayerController::GetRenderOrder() const {
+    const PlayerAvatar* avatar = playerAvatar.get();
+    return avatar ? avatar->GetRenderOrder() : 0;
+}
+
+void PlayerController::SetRenderOrder(int renderIndex) {
+    if (PlayerAvatar* avatar = playerAvatar.get()) avatar->SetRenderOrder(renderIndex, false);
+}
+
+// --- placing ---
+
+void PlayerController::MoveToPosition(HexagonGame& targetTile) {
+    StopMoving(true);
+    PlaceAt(targetTile.Position());
+    InitializeAvatar(targetTile.RenderIndex());
+    SavePosition(targetTile);
+    underlying_ = &targetTile;
+    current = &targetTile;
+    if (CameraController* camera = cameraObj.get()) camera->MoveToPlayer();
+    HandlingOfQuestmarkers();
+}
+
+void PlayerController::SavePosition(const HexagonGame& currentHex) {
+    const engine::Vec2 at = currentHex.Position();
+    prefs::kPlayerX.Set(at.x);
+    prefs::kPlayerY.Set(at.y);
+    if (currentHex.hexagon().type == CellType::city) prefs::kSavepoint.Set(currentHex.hexagon().index);
+}
+
+void PlayerController::SetInitialPosition() {
+    if (prefs::kPositionFree.Get() == 1) {
+        SetPlayerToPosition();
+    } else {
+        prefs::kPositionFree.Set(1);
+        SetPlayerToCheckpoint();
+    }
+}
+
+void PlayerController::SetPlayerToPosition() {
+    PlaceAt({prefs::kPlayerX.Get(), prefs::kPlayerY.Get()});
+    if (HexagonGame* cell = GetUnderlyingHexTile(); cell && cell->IsAccessible(true)) {
+        MoveToPosition(*cell);
+    } else {
+        SetPlayerToCheckpoint();
+    }
+}
+
+void PlayerController::SetPlayerToCheckpoint() {
+    const LevelGenerator* generator = levelGenerator.get();
+    if (!generator) return;
+    if (HexagonGame* checkpoint = generator->GetCheckpoint(); checkpoint && checkpoint->IsAccessible(false)) {
+        MoveToPosition(*checkpoint);
+        return;
+    }
+    HexagonGame* nearest = nullptr;
+    for (HexagonGame* cell : generator->HexTiles()) {
+        if (cell->hexagon().type != CellType::signpost || !cell->IsAccessible(false)) continue;
+        if (!nearest || cell->hexagon().travelTo < nearest->hexagon().travelTo) nearest = cell;
+    }
+    // With no cell to go to (in task mode every cell starts locked), he stays where he stands.
+    if (nearest) MoveToPosition(*nearest);
+}
+
+// --- the display ---
+
+void PlayerController::SetGoldLabel() {
+    if (engine::ui::Text* label = goldLabel.get()) label->text = std::to_string(prefs::kPlayerGold.Get());
+}
+
+void PlayerController::DisplayLife() {
+    const float life = prefs::kPlayerLife.Get();
+    if (engine::ui::Image* bar = lifeBar.get()) bar->fillAmount = std::clamp(life, 0.0f, 1.0f);
+    if (engine::ui::Button* rest = restButton.get()) rest->interactable = life < 1.0f;
+    DisplayPots();
+}
+
+void PlayerController::DisplayPots() {
+    const int pots = prefs::kPlayerPots.Get();
+    const bool drinkable = pots > 0 && prefs::kPlayerLife.Get() < 1.0f;
+    if (engine::ui::Text* label = potLabel.get()) {
+        label->text = std::to_string(pots);
+        label->color = drinkable ? engine::Color::White() : kPotsUnusable;
+    }
+    if (engine::ui::Button* button = potButton.get()) button->interactable = drinkable;
+}
+
+void PlayerController::SetLevelStatus() {
+    const int level = prefs::kPlayerLevel.Get();
+    if (engine::ui::Text* label = levelLabel.get()) label->text = fmt::format("Level {}", level);
+    engine::ui::Image* bar = experienceBar.get();
+    if (!bar) return;
+    // Task mode's own measure of progress comes with its habits; until then its bar stays empty.
+    const int needed = NeededExp(level);
+    const float share = prefs::kTasksOn.Get() != 0 || needed <= 0
+                            ? 0.0f
+                            : static_cast<float>(prefs::kPlayerExp.Get()) / static_cast<float>(needed);
+    bar->fillAmount = std::clamp(share, 0.0f, 1.0f);
+}
+
+void PlayerController::ShowExpLabel() {
+    // Nothing grants experience on the map yet, so no gain waits to be shown.
+}
+
+void PlayerController::SetPlayerLife(float newLifeTotal) {
+    prefs::kPlayerLife.Set(newLifeTotal);
+    DisplayLife();
+}
+
+void PlayerController::DrinkPot() {
+    if (const engine::GameObject* rest = restPanelRef.get(); rest && rest->activeInHierarchy()) return;
+    const int pots = prefs::kPlayerPots.Get();
+    if (pots <= 0) return;
+    prefs::kPlayerPots.Set(pots - 1);
+    DisplayPots();
+    // The talent that makes potions stronger comes with the skill trees.
+    constexpr float kHeal = 0.5f;
+    SetPlayerLife(std::min(1.0f, prefs::kPlayerLife.Get() + kHeal));
+}
+
+}  // namespace emberlore
