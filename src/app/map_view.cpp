@@ -9,7 +9,6 @@
 #include "engine/scene/templates.h"
 #include "frame/ui/kit.h"
 #include "frame/ui/theme.h"
-#include "frame/views/pinch_zoom.h"
 #include "frame/views/reference_scene.h"
 #include "hero/skins/combat_skin.h"
 #include "sounds/sound_paths.h"
@@ -81,10 +80,8 @@ void BuildMapView(GameObject& view, GameObject& gameController) {
 
     GameObject* cameraObject = GameObject::Create("Camera", &view);
     cameraObject->transform().localPosition = {0.0f, 0.0f, -10.0f};
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    cameraObject->AddComponent<engine::Camera>();
     auto* follow = cameraObject->AddComponent<CameraController>();
-    auto* zoom = cameraObject->AddComponent<PinchZoom>();
-    zoom->cameraObj = camera;
 
     auto* generator = view.AddComponent<LevelGenerator>();
 
