@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "engine/platform/device.h"
+#include "engine/render/screenshot.h"
 #include "engine/scene/instantiate.h"
 #include "engine/text/world_text.h"
 #include "frame/colors.h"
+#include "frame/localization/game_texts.h"
+#include "frame/localization/language_settings.h"
 #include "frame/panels/block_action_panel.h"
 #include "frame/panels/confirm_panel_controller.h"
 #include "frame/panels/fading_text_controller.h"
@@ -109,6 +115,48 @@ TEST_F(DialogsTest, AnAnswerMayAskAgainFailOrDoNothing) {
     Ask("Third", "", {{"Cancel"}});
     Tap("Buttons/Button0");
     EXPECT_EQ(canvas().childCount(), 0u);
+}
+
+// The consent question has the longest text of the catalog. With EMBERLORE_SHOTS_DIR set, each language's
+// picture is written there, to be looked at by eye.
+TEST_F(DialogsTest, TheLongestQuestionFitsTheScreenAndItsBoxesInEveryLanguage) {
+    const std::string shotsFolder = engine::EnvironmentVariable("EMBERLORE_SHOTS_DIR");
+    const engine::Vec2 screen = engine().input().screenSize();
+    std::set<std::vector<uint32_t>> pictures;
+    for (const SupportedLanguage& language : LanguageSettings::Languages) {
+        SCOPED_TRACE(language.Code);
+        LanguageSettings::Select(language.Code);
+        namespace texts = GameTexts::ConsentManager;
+        GameObject& question = Ask(texts::AllowDataCollection.Value(),
+                                   texts::SomeDataIsCollectedForTheOperation.Format(
+                                       "<link=\"https://emberlore.example/privacy\">", "</link>"),
+                                   {{texts::Reject.Value()}, {texts::Accept.Value(), true}});
+        Step();
+
+        const engine::Rect dialog = engine::ui::RectTransform::Of(*question.FindPath("Dialog")).WorldRect();
+        EXPECT_TRUE(dialog.x >= 0 && dialog.y >= 0 && dialog.xMax() <= screen.x && dialog.yMax() <= screen.y);
+        for (const auto* label : question.GetComponentsInChildren<engine::ui::Text>()) {
+            SCOPED_TRACE(label->gameObject().name());
+            const engine::TextLayout& layout = label->layout();
+            const engine::Rect box = label->rectTransform().rect();
+            EXPECT_LE(layout.size().x, box.width * 1.001f);
+            EXPECT_LE(layout.size().y, box.height * 1.001f);
+            // Best fit shrinks a text rather than break a word; one that is broken all the same did not fit.
+            for (size_t line = 0; line + 1 < layout.lines().size(); ++line) {
+                const char32_t last = layout.glyphs()[layout.lines()[line].endGlyph - 1].code;
+                EXPECT_TRUE(last == ' ' || last == '\n' || last == '-') << "line " << line;
+            }
+        }
+
+        const engine::Bitmap picture = engine::RenderFrame();
+        pictures.insert(picture.pixels);
+        if (!shotsFolder.empty()) {
+            EXPECT_TRUE(
+                engine::SavePng(picture, shotsFolder + "/consent_" + std::string(language.Code) + ".png"));
+        }
+        Close(&question);
+    }
+    EXPECT_EQ(pictures.size(), LanguageSettings::Languages.size()) << "two languages look the same";
 }
 
 // --- input block ---

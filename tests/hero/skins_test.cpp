@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/figure/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "hero/skins/figure_templates.h"
@@ -116,6 +118,28 @@ TEST_F(SkinsTest, ValuesWithoutASkinAndObjectsWithoutASkeletonChangeNothing) {
 
     replacer_->ReplaceSprites(witch, *GameObject::Create("Rock"));
     EXPECT_EQ(logs_.Count(engine::LogType::Error, "no skeleton"), 1);
+}
+
+// Every part starts on the one shared default material, the one the skin shop gives back; dressing must not
+// touch a material that something else set.
+TEST_F(SkinsTest, PartsStartOnTheSharedDefaultMaterialAndASkinKeepsOneItDidNotSet) {
+    std::set<std::string_view> skeletons;
+    for (const CombatSkin skin : SkinsWithOwnLook()) {
+        if (!skeletons.insert(FigureTemplateFor(skin)).second) continue;
+        NewFigure(skin);
+        for (const auto* part : figure_->GetComponentsInChildren<SpriteRenderer>(true))
+            EXPECT_EQ(part->material, engine::Material::Default())
+                << FigureTemplateFor(skin) << " " << part->gameObject().name();
+    }
+    EXPECT_EQ(skeletons.size(), 4u);
+
+    NewFigure(viking);
+    const auto glowing = std::make_shared<const engine::Material>(engine::Material{"Glow"});
+    Part("helm").material = glowing;
+    Wear(witch);
+    Wear(viking);
+    EXPECT_EQ(Part("helm").material, glowing);
+    EXPECT_EQ(Part("torso").material, engine::Material::Default());
 }
 
 TEST_F(SkinsTest, BigKinShareTheLookAndSkeletonOfTheSmall) {

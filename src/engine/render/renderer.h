@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/enabled_set.h"
 #include "engine/core/tinted.h"
+#include "engine/render/material.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ public:
     SortingLayer sortingLayer = SortingLayer::Default;
     int sortingOrder = 0;
     MaskInteraction maskInteraction = MaskInteraction::None;
+    MaterialPtr material = Material::Default();  // never null
 
     DrawOrder drawOrder() const { return {sortingLayer, sortingOrder, serial_}; }
 
