@@ -151,6 +151,15 @@ void LevelGenerator::CreateSceneCells() {
         hexTiles_.push_back(scene);
     }
     if (engine::ui::Text* label = levelNameLabel.get()) label->text = level.Name();
+
+    // Ways and the reveal pass such links by; a broken saved map must not lead them nowhere.
+    int broken = 0;
+    for (const HexagonGame* cell : hexTiles_) {
+        for (const auto& link : cell->hexagon().neighbourDictionary) broken += hexByIndex_.contains(link.index) ? 0 : 1;
+    }
+    if (broken > 0)
+        engine::Log::Error(fmt::format("The map of area {} has {} links to cells that are not there; they are left out",
+                                       level.LevelIndex, broken));
 }
 
 void LevelGenerator::DistributeTasks() {

@@ -83,7 +83,7 @@ private:
 
     engine::Random pseudoRandom_;
     engine::WeakRef<engine::GameObject> levelGo_;
-    std::map<int, HexagonGame*> hexByIndex_;
+    std::unordered_map<int, HexagonGame*> hexByIndex_;
     std::vector<HexagonGame*> hexTiles_;
     std::unordered_map<int, std::vector<HexagonGame*>> hexByEnemyId_;
     bool refreshing_ = false;

@@ -1,0 +1,67 @@
+#include "world/way_finder.h"
+
+#include <gtest/gtest.h>
+
+#include "world/map_fixture.h"
+
+namespace emberlore {
+namespace {
+
+// Two ways of two steps lead from the hero to T: through D, his lower right neighbour, which is linked
+// before E, his bottom one.
+const std::vector<std::string> kTwoWays = {
+    "..",
+    " ..",
+    "@.",
+    " D.",
+    "E.",
+    " T.",
+    "..",
+};
+
+struct WayCase {
+    const char* name;
+    std::vector<std::pair<char, char>> changes;  // plan cells made something else
+    char target;
+    std::string way;
+};
+
+void PrintTo(const WayCase& test, std::ostream* out) {
+    *out << test.name;
+}
+
+class WayFinderTest : public testing_support::MapTest, public testing::WithParamInterface<WayCase> {};
+
+TEST_P(WayFinderTest, FindsTheShortestWayInLinkOrder) {
+    std::vector<std::string> rows = kTwoWays;
+    for (auto [from, to] : GetParam().changes) {
+        for (std::string& row : rows) std::ranges::replace(row, from, to);
+    }
+    BootOn(rows);
+    HexagonGame& start = *Hero();
+    // Found where the unchanged plan has it.
+    const auto row = std::ranges::find_if(kTwoWays, [](const std::string& text) {
+        return text.find(GetParam().target) != std::string::npos;
+    });
+    const int r = static_cast<int>(row - kTwoWays.begin());
+    const int column = static_cast<int>(row->find(GetParam().target)) - (r % 2);
+    HexagonGame* target = &CellAt(r, column);
+
+    EXPECT_EQ(Names(WayFinder::FindWay({{&start}}, {}, target)), GetParam().way);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WayFinderTest,
+    testing::Values(WayCase{"ATieGoesToTheCellLinkedFirst", {}, 'T', "@DT"},
+                    WayCase{"AnEnemyIsWalkedAround", {{'D', 'r'}}, 'T', "@ET"},
+                    WayCase{"AWayMayEndOnAnEnemy", {{'E', 'r'}}, 'E', "@r"},
+                    WayCase{"AWayMayEndOnAnImpassableCell", {{'E', '#'}}, 'E', "@#"},
+                    // Both short ways are barred: the long way round goes up and to the right.
+                    WayCase{"TheWayRoundIsTakenWhenTheShortOnesAreBarred", {{'D', '#'}, {'E', 'r'}}, 'T',
+                            "@...T"},
+                    WayCase{"AWalledOffCellHasNoWay", {{'D', '#'}, {'E', '#'}, {'.', '#'}}, 'T', ""},
+                    WayCase{"TheStartIsAWayOfItsOwn", {}, '@', "@"}),
+    [](const testing::TestParamInfo<WayCase>& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace emberlore
