@@ -372,6 +372,13 @@ void HexagonGame::FreeHexagon() {
 
 // --- display ---
 
+void HexagonGame::ToggleMerchantMarkerVisibility(bool value) {
+    if (hexagon_->type != CellType::city) return;
+    if (GameObject* marker = placeMarker_.get()) marker->GetComponent<SpriteRenderer>()->SetEnabled(value);
+}
+
+void HexagonGame::ToggleFastTravel(bool, bool) {}
+
 void HexagonGame::SetHexagonText() {
     if (IsDark()) {
         RemoveEnemy();

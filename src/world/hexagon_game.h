@@ -118,6 +118,10 @@ public:
     void FadeQuestmarker() {}
     void FadeInQuestmarker() {}
     void SetEnemyFigureShown(bool shown);
+    // The merchant's marker is hidden while the map overview is open.
+    void ToggleMerchantMarkerVisibility(bool value);
+    // The fast-travel marker of a city or signpost cell, made when first shown.
+    void ToggleFastTravel(bool value, bool isCheckpoint);
     engine::GameObject* enemyFigure() const { return enemyFigure_.get(); }
     engine::GameObject* combatMarker() const { return combatMarker_.get(); }
 
@@ -142,6 +146,7 @@ private:
     engine::WeakRef<engine::GameObject> blockade_;
     engine::WeakRef<engine::GameObject> placeMarker_;  // a city's or a signpost's
     engine::WeakRef<engine::GameObject> combatMarker_;
+    engine::WeakRef<engine::GameObject> fastTravel_;
 };
 
 }  // namespace emberlore
