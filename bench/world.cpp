@@ -3,8 +3,11 @@
 // - building it from its template: at most 5 ms;
 // - reading its saved map and a full progress record from their texts: at most 5 ms;
 // - the way from corner to corner: at most 0.5 ms;
-// - a frame of the map while the hero walks: at most 2 ms of main-thread work.
+// - a frame of the map while the hero walks: at most 2 ms of main-thread work (the CPU column, which is this
+//   thread's; slowest_ms is the worst single frame, such as one in which he arrives on a cell).
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <memory>
@@ -237,6 +240,13 @@ void BM_WayAcrossLargestArea(benchmark::State& state) {
 }
 BENCHMARK(BM_WayAcrossLargestArea)->Unit(benchmark::kMicrosecond);
 
+// The processor time of this thread, so that the slowest frame counts what the main thread did in it.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // The hero walks the way across the area, back and forth; the walk is turned round outside the timing.
 // The second case adds what a frame hands the null backend: its draw list.
 void BM_FrameWhileWalking(benchmark::State& state, bool withDrawList) {
@@ -252,6 +262,7 @@ void BM_FrameWhileWalking(benchmark::State& state, bool withDrawList) {
     game.engine().Step();
     bool outward = true;
     int walks = 0;
+    double slowest = 0.0;
     for (auto _ : state) {
         if (!hero->Moving()) {
             state.PauseTiming();
@@ -260,12 +271,15 @@ void BM_FrameWhileWalking(benchmark::State& state, bool withDrawList) {
             ++walks;
             state.ResumeTiming();
         }
+        const double before = ThreadSeconds();
         if (withDrawList) {
             game.engine().RunFrame();
         } else {
             game.engine().Step();
         }
+        slowest = std::max(slowest, ThreadSeconds() - before);
     }
+    state.counters["slowest_ms"] = slowest * 1e3;
     state.counters["way"] = static_cast<double>(there.size());
     state.counters["walks"] = walks;
 }
