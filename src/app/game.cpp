@@ -9,7 +9,9 @@
 #include "frame/startup/scene_index.h"
 #include "hero/skins/figure_templates.h"
 #include "sounds/sounds.h"
+#include "world/hexagon_avatar.h"
 #include "world/hexagon_game.h"
+#include "world/hexagon_markers.h"
 
 namespace emberlore {
 
@@ -21,6 +23,8 @@ void InstallGame(engine::Engine& engine) {
     RegisterLoadingScreen(engine.templates());
     RegisterEmptyViews(engine.templates());
     engine.templates().Register(HexagonGame::kTemplate, HexagonGame::Build);
+    engine.templates().Register(HexagonEnemy::kTemplate, HexagonEnemy::Build);
+    RegisterMapMarkerTemplates(engine.templates());
     RegisterScenes(engine.scenes());
 }
 

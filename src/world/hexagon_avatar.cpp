@@ -1,10 +1,15 @@
 #include "world/hexagon_avatar.h"
 
+#include <algorithm>
+
+#include "art/map_pictures.h"
+#include "art/palette.h"
 #include "engine/core/engine.h"
 #include "engine/figure/animator.h"
 #include "engine/paint/picture_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/templates.h"
+#include "engine/text/world_text.h"
 #include "frame/views/reference_scene.h"
 #include "hero/enemy.h"
 #include "hero/skins/figure_templates.h"
@@ -14,6 +19,10 @@
 namespace emberlore {
 
 namespace {
+
+// Where the feet of a figure stand, below the middle of the cell's face.
+constexpr engine::Vec2 kFigureStand{0.0f, -0.25f};
+constexpr float kNameFont = 0.3f;
 
 const SkinReplacer* Replacer() {
     const ReferenceScene* references = ReferenceScene::Instance();
@@ -69,26 +78,87 @@ void HexagonAvatar::StartAttackAnim() {
     if (engine::Animator* animator = anim.get()) animator->SetTrigger("attack");
 }
 
-void HexagonEnemy::Initialize(int cellRenderIndex, const Enemy& enemy) {
+namespace {
+
+engine::SpriteRenderer* AddPicture(engine::GameObject& parent, std::string name, std::string_view path) {
+    auto* renderer = engine::GameObject::Create(std::move(name), &parent)->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = engine::Pictures().Get(path);
+    return renderer;
+}
+
+void SetOrder(engine::SpriteRenderer* renderer, int order) {
+    if (renderer) renderer->sortingOrder = order;
+}
+
+}  // namespace
+
+void HexagonEnemy::Build(engine::GameObject& root) {
+    auto* enemy = root.AddComponent<HexagonEnemy>();
+    enemy->sockel = AddPicture(root, "Sockel", map_pictures::kEnemyBase);
+    enemy->shadow = AddPicture(root, "Shadow", map_pictures::kShadow);
+    enemy->enemyQuestMarker = AddPicture(root, "Halo", map_pictures::kQuestEnemyHalo);
+    enemy->enemyElite = AddPicture(root, "Elite", map_pictures::kEliteMark);
+    enemy->enemyStones = AddPicture(root, "Stones", map_pictures::kDefeatedStones);
+    enemy->tokenFrame = AddPicture(root, "TokenFrame", map_pictures::kTokenFrame);
+    enemy->enemyToken = AddPicture(root, "Token", map_pictures::kLevelTokens[0]);
+    enemy->sockelBanner = AddPicture(root, "Banner", map_pictures::kNameBanner);
+    for (const char* token : map_pictures::kLevelTokens) enemy->tokenSprites.push_back(engine::Pictures().Get(token));
+
+    engine::GameObject* name = engine::GameObject::Create("Name", &root);
+    name->transform().localPosition = engine::Vec3(map_pictures::kCellLabel.centre);
+    auto* label = name->AddComponent<engine::WorldText>();
+    label->rect = engine::Rect::Around({}, map_pictures::kCellLabel.size);
+    label->style.fontSize = kNameFont;
+    label->style.bold = true;
+    label->color = palette::kCream;
+    enemy->enemyLabel = label;
+
+    engine::GameObject* figure = engine::GameObject::Create("Figure", &root);
+    figure->transform().localPosition = engine::Vec3(kFigureStand);
+    figure->transform().localScale = {kMapScale, kMapScale, 1.0f};
+    enemy->figureParent = figure;
+}
+
+void HexagonEnemy::Initialize(int spriteIndex, int cellRenderIndex, const Enemy& enemy) {
+    SetEnemyToken(spriteIndex);
+    SetEnemyText(enemy.Name());
     CreateFigure(enemy.Variant());
+    SetEnemyAlive();
     if (engine::Animator* animator = anim.get()) animator->SetBool("isBeast", enemy.HasBeastAnim());
     SetScale(EnemyScale::GetScale(enemy));
+    if (engine::SpriteRenderer* halo = enemyQuestMarker.get())
+        halo->gameObject().SetActive(enemy.IsQuestEnemy() && !enemy.elite);
     SetRenderOrder(cellRenderIndex, true);
-    if (auto* shadowPicture = shadow.get() ? shadow->GetComponent<engine::SpriteRenderer>() : nullptr)
-        shadowPicture->sortingOrder = cellRenderIndex + RenderOrder::ENEMY_SHADOW;
-    if (auto* stones = enemyStones.get() ? enemyStones->GetComponent<engine::SpriteRenderer>() : nullptr)
-        stones->sortingOrder = cellRenderIndex + RenderOrder::ENEMY_START;
-    SetEnemyAlive();
+    SetOrder(enemyQuestMarker.get(), cellRenderIndex + RenderOrder::ENEMY_AGGRESSIVE);
+    SetOrder(enemyElite.get(), cellRenderIndex + RenderOrder::ENEMY_ELITE);
+    SetOrder(shadow.get(), cellRenderIndex + RenderOrder::ENEMY_SHADOW);
+    SetOrder(sockel.get(), cellRenderIndex + RenderOrder::SOCKEL);
+    SetOrder(tokenFrame.get(), cellRenderIndex + RenderOrder::TOKEN_FRAME);
+    SetOrder(enemyToken.get(), cellRenderIndex + RenderOrder::ENEMY_TOKEN);
+    SetOrder(sockelBanner.get(), cellRenderIndex + RenderOrder::SOCKEL_BANNER);
+    SetOrder(enemyStones.get(), cellRenderIndex + RenderOrder::ENEMY_START);
+    if (engine::WorldText* label = enemyLabel.get()) label->sortingOrder = cellRenderIndex + RenderOrder::ENEMY_LABEL;
+}
+
+void HexagonEnemy::SetEnemyToken(int spriteIndex) {
+    engine::SpriteRenderer* token = enemyToken.get();
+    if (!token || tokenSprites.empty()) return;
+    token->sprite = tokenSprites[static_cast<size_t>(std::clamp(spriteIndex, 0, static_cast<int>(tokenSprites.size()) - 1))];
+}
+
+void HexagonEnemy::SetEnemyText(const std::string& text) {
+    if (engine::WorldText* label = enemyLabel.get()) label->text = text;
 }
 
 void HexagonEnemy::SetEnemyAlive() {
     if (engine::GameObject* figure = avatar.get()) figure->SetActive(true);
-    if (engine::GameObject* stones = enemyStones.get()) stones->SetActive(false);
+    if (engine::SpriteRenderer* stones = enemyStones.get()) stones->gameObject().SetActive(false);
 }
 
 void HexagonEnemy::SetEnemyDead() {
     if (engine::GameObject* figure = avatar.get()) figure->SetActive(false);
-    if (engine::GameObject* stones = enemyStones.get()) stones->SetActive(true);
+    if (engine::SpriteRenderer* halo = enemyQuestMarker.get()) halo->gameObject().SetActive(false);
+    if (engine::SpriteRenderer* stones = enemyStones.get()) stones->gameObject().SetActive(true);
 }
 
 void PlayerAvatar::Initialize(int cellRenderIndex) {

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/render/sprite.h"
 #include "hero/skins/combat_skin.h"
 
 namespace engine {
 class Animator;
 class SpriteRenderer;
+class WorldText;
 }  // namespace engine
 
 namespace emberlore {
@@ -44,15 +47,23 @@ protected:
     void TakeParts();
 };
 
-// An enemy on its cell.
+// An enemy on its cell: its figure on a base, a token of how strong it is against the hero, and its name.
 class HexagonEnemy final : public HexagonAvatar {
 public:
-    void Initialize(int renderIndex, const Enemy& enemy);
+    static constexpr char kTemplate[] = "Prefabs/Map/Enemy";
+    static void Build(engine::GameObject& root);
+
+    // spriteIndex: the token, from 0 (no stronger than the hero) to 4.
+    void Initialize(int spriteIndex, int renderIndex, const Enemy& enemy);
+    void SetEnemyToken(int spriteIndex);
+    void SetEnemyText(const std::string& text);
     void SetEnemyAlive();
     void SetEnemyDead();
 
-    engine::WeakRef<engine::GameObject> shadow;
-    engine::WeakRef<engine::GameObject> enemyStones;
+    engine::WeakRef<engine::SpriteRenderer> sockelBanner, tokenFrame, enemyToken, sockel, shadow;
+    engine::WeakRef<engine::WorldText> enemyLabel;
+    engine::WeakRef<engine::SpriteRenderer> enemyQuestMarker, enemyElite, enemyStones;
+    std::vector<engine::SpritePtr> tokenSprites;
 };
 
 // The hero on the map.

@@ -4,6 +4,7 @@
 
 #include "art/map_pictures.h"
 #include "engine/audio/sound_library.h"
+#include "engine/figure/animator.h"
 #include "engine/paint/picture_library.h"
 #include "engine/render/collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -17,6 +18,7 @@
 #include "frame/views/reference_scene.h"
 #include "sounds/sound_paths.h"
 #include "world/hexagon_avatar.h"
+#include "world/hexagon_markers.h"
 #include "world/level_generator.h"
 #include "world/map_controller.h"
 #include "world/map_encounters.h"
@@ -32,8 +34,6 @@ namespace {
 
 constexpr engine::Color kDark{0.3f, 0.3f, 0.3f, 1.0f};
 constexpr engine::Color kDarkMarker{0.6f, 0.6f, 0.6f, 1.0f};
-// Where the feet of a figure stand, below the middle of the cell's face.
-constexpr engine::Vec2 kFigureStand{0.0f, -0.25f};
 
 // The top face of a cell: 3.2 by 2.4 world units.
 const std::vector<engine::Vec2> kFace = {{-1.6f, 0.0f}, {-0.8f, -1.2f}, {0.8f, -1.2f},
@@ -295,7 +295,7 @@ void HexagonGame::BeginFight(bool isForced) {
     }
 
     if (GameObject* mark = combatMarker_.get()) mark->SetActive(true);
-    if (GameObject* figure = enemyFigure_.get()) figure->GetComponent<HexagonEnemy>()->StartAttackAnim();
+    if (HexagonEnemy* figure = enemyFigure_.get()) figure->StartAttackAnim();
     if (PlayerController* player = PlayerController::Instance()) {
         if (PlayerAvatar* avatar = player->playerAvatar.get()) avatar->StartAttackAnim();
     }
@@ -355,64 +355,100 @@ void HexagonGame::CheckForEnemyQuest() {
 
 void HexagonGame::RemoveTask() {
     hexagonSave_->taskFinished = true;
+    if (HexagonTask* task = taskMarker_.get()) GameObject::Destroy(&task->gameObject());
+    taskMarker_ = nullptr;
 }
 
 void HexagonGame::FreeHexagon() {
-    if (GameObject* figure = enemyFigure_.get()) figure->GetComponent<HexagonEnemy>()->SetEnemyDead();
+    if (HexagonEnemy* figure = enemyFigure_.get()) figure->SetEnemyDead();
     // No experience is counted for enemies yet, and a label of none would only puzzle the player.
     if (TempExp > 0)
         engine::Instantiate<FadingTextController>(FadingTextController::kTemplate, &gameObject())
             .InitializeExpLabel(TempExp);
+    if (HexagonQuest* quest = questMarker_.get()) quest->SetQuestMarkerOffset(1.0f);
     isDisabled_ = true;
+    HideArrows();
     Invoke("ClearEnemy", 1.0, [this] {
         isDisabled_ = false;
         SetHexagonText();
+        SetNeighbourArrows();
     });
 }
 
 // --- display ---
 
+void HexagonGame::SetRenderOrder() {
+    if (SpriteRenderer* tile = tile_.get()) tile->sortingOrder = renderIndex_ + RenderOrder::TILE;
+    if (GameObject* mark = combatMarker_.get())
+        mark->GetComponent<SpriteRenderer>()->sortingOrder = renderIndex_ + RenderOrder::COMBAT_MARKER;
+}
+
 void HexagonGame::ToggleMerchantMarkerVisibility(bool value) {
-    if (hexagon_->type != CellType::city) return;
-    if (GameObject* marker = placeMarker_.get()) marker->GetComponent<SpriteRenderer>()->SetEnabled(value);
+    if (HexagonMerchant* merchant = merchant_.get()) merchant->merchantMarker->SetEnabled(value);
 }
 
 void HexagonGame::ToggleFastTravel(bool, bool) {}
 
 void HexagonGame::SetHexagonText() {
+    questMarkerOffset_ = HasEnemy() ? 2.0f : (hexagon_->type == CellType::signpost || HasBlockade()) ? 1.0f : 0.0f;
+    if (HexagonQuest* quest = questMarker_.get()) quest->SetQuestMarkerOffset(questMarkerOffset_);
+
     if (IsDark()) {
         RemoveEnemy();
         ShowBlockade(false);
-        ShowPlaceMarker();
+        if (hexagon_->type == CellType::signpost) ShowWaymarker();
+        SetColor();
+        HideArrows();
+        return;
+    }
+    if (HasTask()) {
+        if (!taskMarker_.get()) {
+            taskMarker_ = &engine::Instantiate<HexagonTask>(HexagonTask::kTemplate, &gameObject());
+            // The habits of task mode do not come to the map yet, so a lock names none.
+            taskMarker_->Intialize(renderIndex_, {}, *this);
+        }
         SetColor();
         return;
     }
+    if (GameObject* quest = questMarker_.get() ? &questMarker_->gameObject() : nullptr) quest->SetActive(true);
+
     if (const Enemy* enemy = GetEnemy()) {
         SetColor();
         ShowBlockade(false);
         AddEnemy(*enemy);
+        SetAggressiveArrows();
     } else if (HasBlockade()) {
         SetColor();
         RemoveEnemy();
+        HideArrows();
         ShowBlockade(true);
     } else {
+        if (hexagon_->type == CellType::city) ShowMerchant();
+        if (hexagon_->type == CellType::signpost) ShowWaymarker();
         SetColor();
         RemoveEnemy();
+        HideArrows();
         ShowBlockade(false);
     }
-    ShowPlaceMarker();
 }
 
 void HexagonGame::SetColor() {
     const bool dark = IsDark();
     if (SpriteRenderer* tile = tile_.get()) tile->color = dark ? kDark : engine::Color::White();
-    if (GameObject* marker = placeMarker_.get())
-        marker->GetComponent<SpriteRenderer>()->color = dark ? kDarkMarker : engine::Color::White();
+    if (HexagonQuest* quest = questMarker_.get()) quest->SetColor(dark ? kDarkMarker : engine::Color::White());
+    if (HexagonWaymarker* waymarker = waymarker_.get())
+        waymarker->SetColor(dark ? engine::Color::Bytes(153, 153, 153) : engine::Color::White());
 }
 
 void HexagonGame::SetDirection(float xDiff) {
     if (!HasEnemy()) return;
-    if (GameObject* figure = enemyFigure_.get()) figure->GetComponent<HexagonEnemy>()->SetDirection(xDiff);
+    if (HexagonEnemy* figure = enemyFigure_.get()) figure->SetDirection(xDiff);
+}
+
+void HexagonGame::ChangeEnemyToken() {
+    HexagonEnemy* figure = enemyFigure_.get();
+    const Enemy* enemy = GetEnemy();
+    if (figure && enemy) figure->SetEnemyToken(enemy->TokenIndex(averageItemLevel, hexagon_->enemyLevelBasis));
 }
 
 void HexagonGame::ResetEnemy() {
@@ -421,27 +457,21 @@ void HexagonGame::ResetEnemy() {
 }
 
 void HexagonGame::SetEnemyFigureShown(bool shown) {
-    if (GameObject* figure = enemyFigure_.get()) {
-        if (GameObject* avatar = figure->GetComponent<HexagonEnemy>()->avatar.get()) avatar->SetActive(shown);
+    if (HexagonEnemy* figure = enemyFigure_.get()) {
+        if (GameObject* avatar = figure->avatar.get()) avatar->SetActive(shown);
     }
 }
 
 void HexagonGame::AddEnemy(const Enemy& enemy) {
     RemoveEnemy();
-    GameObject* holder = GameObject::Create("Enemy", &gameObject());
-    holder->transform().localPosition = engine::Vec3(kFigureStand);
-    auto* figure = holder->AddComponent<HexagonEnemy>();
-    figure->shadow = AddPicture(*holder, "Shadow", map_pictures::kShadow, 0);
-    figure->enemyStones = AddPicture(*holder, "Stones", map_pictures::kDefeatedStones, 0);
-    GameObject* scaled = GameObject::Create("Figure", holder);
-    scaled->transform().localScale = {HexagonAvatar::kMapScale, HexagonAvatar::kMapScale, 1.0f};
-    figure->figureParent = scaled;
-    figure->Initialize(renderIndex_, enemy);
-    enemyFigure_ = holder;
+    auto& figure = engine::Instantiate<HexagonEnemy>(HexagonEnemy::kTemplate, &gameObject());
+    figure.Initialize(enemy.TokenIndex(averageItemLevel, hexagon_->enemyLevelBasis), renderIndex_, enemy);
+    if (SpriteRenderer* elite = figure.enemyElite.get()) elite->gameObject().SetActive(enemy.elite);
+    enemyFigure_ = &figure;
 }
 
 void HexagonGame::RemoveEnemy() {
-    if (GameObject* figure = enemyFigure_.get()) GameObject::Destroy(figure);
+    if (HexagonEnemy* figure = enemyFigure_.get()) GameObject::Destroy(&figure->gameObject());
     enemyFigure_ = nullptr;
 }
 
@@ -455,21 +485,105 @@ void HexagonGame::ShowBlockade(bool shown) {
         blockade_ = AddPicture(gameObject(), "Blockade", map_pictures::kBlockade, renderIndex_ + RenderOrder::SOCKEL);
 }
 
-void HexagonGame::ShowPlaceMarker() {
-    const CellType type = hexagon_->type;
-    const bool wanted = type == CellType::signpost || (type == CellType::city && !IsDark());
-    if (!wanted) {
-        if (GameObject* marker = placeMarker_.get()) GameObject::Destroy(marker);
-        placeMarker_ = nullptr;
+void HexagonGame::ShowMerchant() {
+    if (!merchant_.get()) merchant_ = &HexagonMerchant::Create(gameObject(), renderIndex_);
+    merchant_->merchantMarker->gameObject().SetActive(!questMarker_.get());
+}
+
+void HexagonGame::ShowWaymarker() {
+    if (!waymarker_.get()) waymarker_ = &HexagonWaymarker::Create(gameObject(), renderIndex_);
+}
+
+// --- quest markers ---
+
+const void* HexagonGame::DisplayedQuest() const {
+    // No quest is offered on the map yet.
+    return nullptr;
+}
+
+void HexagonGame::AddQuestMarker() {
+    if (!DisplayedQuest()) return;
+}
+
+void HexagonGame::AddFakeQuestMarker() {
+    HexagonQuest& quest = MakeQuestMarker();
+    quest.Intialize(renderIndex_, {}, true);
+    SetColor();
+}
+
+HexagonQuest& HexagonGame::MakeQuestMarker() {
+    if (!questMarker_.get()) {
+        questMarker_ = &engine::Instantiate<HexagonQuest>(HexagonQuest::kTemplate, &gameObject());
+        questMarker_->SetQuestMarkerOffset(questMarkerOffset_);
+        if (HexagonMerchant* merchant = merchant_.get()) merchant->merchantMarker->gameObject().SetActive(false);
+    }
+    return *questMarker_;
+}
+
+void HexagonGame::RemoveQuestMarker() {
+    if (HexagonQuest* quest = questMarker_.get()) GameObject::Destroy(&quest->gameObject());
+    questMarker_ = nullptr;
+    if (HexagonMerchant* merchant = merchant_.get()) merchant->merchantMarker->gameObject().SetActive(true);
+}
+
+void HexagonGame::LiftQuestmarker() {
+    if (HexagonQuest* quest = questMarker_.get()) quest->questmarkerAnim->SetBool("isFlying", true);
+    if (HexagonMerchant* merchant = merchant_.get()) merchant->ToggleFlying(true);
+}
+
+void HexagonGame::FadeQuestmarker() {
+    if (HexagonQuest* quest = questMarker_.get()) quest->questmarkerAnim->SetBool("isQuestmarkerVisible", false);
+    if (HexagonMerchant* merchant = merchant_.get()) merchant->ToggleFlying(true);
+}
+
+void HexagonGame::FadeInQuestmarker() {
+    if (HexagonQuest* quest = questMarker_.get()) {
+        quest->questmarkerAnim->SetBool("isFlying", false);
+        quest->questmarkerAnim->SetBool("isQuestmarkerVisible", true);
+    }
+    if (HexagonMerchant* merchant = merchant_.get()) merchant->ToggleFlying(false);
+}
+
+// --- habit locks ---
+
+bool HexagonGame::IsInTaskAnimation() const {
+    const HexagonTask* task = taskMarker_.get();
+    return task && task->IsInTaskAnimation();
+}
+
+void HexagonGame::FadeTask() {
+    hexagonSave_->taskFinished = true;
+    if (HexagonTask* task = taskMarker_.get()) task->FadeTask();
+}
+
+// --- arrows ---
+
+void HexagonGame::HideArrows() {
+    if (AggressiveArrows* arrows = arrows_.get()) arrows->gameObject().SetActive(false);
+}
+
+void HexagonGame::SetAggressiveArrows() {
+    const Enemy* enemy = GetEnemy();
+    if (!enemy || !enemy->IsAggressive() || IsDark()) {
+        HideArrows();
         return;
     }
-    if (!placeMarker_.get()) {
-        const bool city = type == CellType::city;
-        placeMarker_ = AddPicture(gameObject(), city ? "MerchantMarker" : "SignpostMarker",
-                                  city ? map_pictures::kMerchantMarker : map_pictures::kSignpostMarker,
-                                  renderIndex_ + (city ? RenderOrder::MERCHANT_MARKER : RenderOrder::SIGNPOST_MARKER));
+    if (!arrows_.get()) arrows_ = &engine::Instantiate<AggressiveArrows>(AggressiveArrows::kTemplate, &gameObject());
+    AggressiveArrows& arrows = *arrows_;
+    arrows.gameObject().SetActive(true);
+    arrows.SetRenderOrder(renderIndex_);
+    // A side without a neighbour keeps no arrow from an earlier drawing.
+    for (const NeighbourPosition position : kNeighbourPositions) arrows.ToggleArrow(position, false);
+    for (const auto& [position, neighbour] : WayFinder::GetNeighboursDict(*this)) {
+        arrows.ToggleArrow(position, enemy->IsAggressiveToDirection(position) && neighbour->IsAccessible(false));
+        if (!neighbour->HasEnemy()) continue;
+        if (AggressiveArrows* theirs = neighbour->arrows_.get())
+            theirs->ToggleArrow(neighbour->hexagon_->GetPositionByIndex(hexagon_->index), false);
     }
-    SetColor();
+}
+
+void HexagonGame::SetNeighbourArrows() {
+    for (HexagonGame* neighbour : WayFinder::GetNeighbours(*this)) neighbour->SetAggressiveArrows();
 }
 
 }  // namespace emberlore

@@ -15,6 +15,12 @@ class SpriteRenderer;
 
 namespace emberlore {
 
+class AggressiveArrows;
+class HexagonEnemy;
+class HexagonMerchant;
+class HexagonQuest;
+class HexagonTask;
+class HexagonWaymarker;
 class LevelGenerator;
 class WayFinder;
 
@@ -79,7 +85,7 @@ public:
     bool IsAccessible(bool allowEnemy) const;
     bool IsDark() const;
     bool HasTask() const;
-    bool IsInTaskAnimation() const { return false; }
+    bool IsInTaskAnimation() const;
     bool isDisabled() const { return isDisabled_; }
     int RenderIndex() const { return renderIndex_; }
     engine::Vec2 Position() const;
@@ -108,21 +114,42 @@ public:
     void FreeHexagon();
 
     // --- display ---
+    // Draws the cell from its state: dark, or its habit lock, or its enemy or blockade, or its place.
     void SetHexagonText();
+    void SetRenderOrder();
     void SetColor();
     void SetDirection(float xDiff);
+    // After the hero's gear changed, the enemy's token compares anew.
+    void ChangeEnemyToken();
     void ResetEnemy();
-    // The quest marker rises while the hero stands on its cell and fades while he walks over it. No quest
-    // is marked on the map yet.
-    void LiftQuestmarker() {}
-    void FadeQuestmarker() {}
-    void FadeInQuestmarker() {}
     void SetEnemyFigureShown(bool shown);
+    void SetAggressiveArrows();
+    void SetNeighbourArrows();
+
+    // The quest that the cell shows, if any; none is offered on the map yet.
+    const void* DisplayedQuest() const;
+    void AddQuestMarker();
+    // A marker without a quest, for the narrator's lessons.
+    void AddFakeQuestMarker();
+    void RemoveQuestMarker();
+    // The quest marker rises while the hero stands on its cell and fades while he walks over it.
+    void LiftQuestmarker();
+    void FadeQuestmarker();
+    void FadeInQuestmarker();
+    // Opens the habit lock with its animation.
+    void FadeTask();
+
+    HexagonEnemy* enemyFigure() const { return enemyFigure_.get(); }
+    HexagonQuest* questMarker() const { return questMarker_.get(); }
+    HexagonTask* taskMarker() const { return taskMarker_.get(); }
+    HexagonMerchant* merchant() const { return merchant_.get(); }
+    HexagonWaymarker* waymarker() const { return waymarker_.get(); }
+    AggressiveArrows* arrows() const { return arrows_.get(); }
+    engine::GameObject* blockade() const { return blockade_.get(); }
     // The merchant's marker is hidden while the map overview is open.
     void ToggleMerchantMarkerVisibility(bool value);
     // The fast-travel marker of a city or signpost cell, made when first shown.
     void ToggleFastTravel(bool value, bool isCheckpoint);
-    engine::GameObject* enemyFigure() const { return enemyFigure_.get(); }
     engine::GameObject* combatMarker() const { return combatMarker_.get(); }
 
 private:
@@ -133,7 +160,10 @@ private:
     void AddEnemy(const Enemy& enemy);
     void RemoveEnemy();
     void ShowBlockade(bool shown);
-    void ShowPlaceMarker();
+    void ShowMerchant();
+    void ShowWaymarker();
+    void HideArrows();
+    HexagonQuest& MakeQuestMarker();
 
     Hexagon* hexagon_ = nullptr;
     HexagonSave* hexagonSave_ = nullptr;
@@ -141,10 +171,16 @@ private:
     int renderIndex_ = 0;
     bool isDisabled_ = false;
 
+    float questMarkerOffset_ = 0.0f;
+
     engine::WeakRef<engine::SpriteRenderer> tile_;
-    engine::WeakRef<engine::GameObject> enemyFigure_;
+    engine::WeakRef<HexagonEnemy> enemyFigure_;
     engine::WeakRef<engine::GameObject> blockade_;
-    engine::WeakRef<engine::GameObject> placeMarker_;  // a city's or a signpost's
+    engine::WeakRef<HexagonQuest> questMarker_;
+    engine::WeakRef<HexagonTask> taskMarker_;
+    engine::WeakRef<HexagonMerchant> merchant_;
+    engine::WeakRef<HexagonWaymarker> waymarker_;
+    engine::WeakRef<AggressiveArrows> arrows_;
     engine::WeakRef<engine::GameObject> combatMarker_;
     engine::WeakRef<engine::GameObject> fastTravel_;
 };
