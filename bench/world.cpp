@@ -4,7 +4,9 @@
 // - reading its saved map and a full progress record from their texts: at most 5 ms;
 // - the way from corner to corner: at most 0.5 ms;
 // - a frame of the map while the hero walks: at most 2 ms of main-thread work (the CPU column, which is this
-//   thread's; slowest_ms is the worst single frame, such as one in which he arrives on a cell).
+//   thread's; slowest_ms is the worst single frame, such as one in which he arrives on a cell);
+// - a frame of that map on screen, every cell lit and its enemies standing, drawn by the software renderer
+//   at 1280x720: at most 8 ms.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -22,7 +24,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/json/json.h"
+#include "engine/render/frame.h"
 #include "engine/render/null_backend.h"
+#include "engine/render/software_renderer.h"
 #include "engine/store/preference_store.h"
 #include "frame/files/controller.h"
 #include "frame/map_level.h"
@@ -127,7 +131,8 @@ BENCHMARK(BM_ReadSavedLargestArea)->Unit(benchmark::kMillisecond);
 // The game on the largest area, started headless on an empty data folder, with the map shown.
 class RunningMap {
 public:
-    RunningMap() {
+    // clearEnemies: the map as a finished area, open from end to end; else as first seen, every cell lit.
+    explicit RunningMap(bool clearEnemies = true) {
         engine::LogHub::SetEcho(false);
         emberlore::LaunchOptions options;
         options.headless = true;
@@ -144,7 +149,7 @@ public:
             error_ = "the map of area " + std::to_string(area_) + " does not show";
             return;
         }
-        OpenEveryCell();
+        OpenEveryCell(clearEnemies);
         FindFarthestPair();
         if (from_ == to_) error_ = "no two cells of the map are connected";
     }
@@ -161,10 +166,10 @@ private:
     static bool ShowsLoadingScreen() { return engine::GameObject::Find("LoadingScreen") != nullptr; }
 
     // Revealed and free of enemies, the map is open from end to end, which only a finished area is.
-    void OpenEveryCell() {
+    void OpenEveryCell(bool clearEnemies) {
         for (HexagonGame* cell : generator_->HexTiles()) {
             cell->hexagonSave().accessible = true;
-            cell->hexagonSave().enemyFinished = true;
+            if (clearEnemies) cell->hexagonSave().enemyFinished = true;
             cell->SetHexagonText();
         }
     }
@@ -285,5 +290,23 @@ void BM_FrameWhileWalking(benchmark::State& state, bool withDrawList) {
 }
 BENCHMARK_CAPTURE(BM_FrameWhileWalking, step, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FrameWhileWalking, withDrawList, true)->Unit(benchmark::kMillisecond);
+
+void BM_LargestAreaOnScreen(benchmark::State& state) {
+    RunningMap game(false);
+    if (!game.error().empty()) {
+        state.SkipWithError(game.error().c_str());
+        return;
+    }
+    game.engine().input().SetScreenSize({1280, 720});
+    engine::DrawList list;
+    engine::Bitmap screen;
+    for (auto _ : state) {
+        game.engine().Step();
+        engine::BuildFrame(list);
+        engine::Rasterize(list, screen);
+    }
+    state.counters["width"] = static_cast<double>(screen.width);
+}
+BENCHMARK(BM_LargestAreaOnScreen)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
