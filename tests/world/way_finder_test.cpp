@@ -65,3 +65,38 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace emberlore
+
+namespace emberlore {
+namespace {
+
+class TaskTilesTest : public testing_support::MapTest {
+protected:
+    // A line of five cells, A at the top, in an area without a hull, every habit lock closed.
+    void SetUp() override {
+        MakePlan({"A", "_", "B", "_", "@", "_", "D", "_", "E"}, true, static_cast<int>(MapLevel::coast));
+        WritePlan();
+        Boot();
+    }
+    std::vector<HexagonGame*> Cells(const std::string& names) {
+        std::vector<HexagonGame*> cells;
+        for (const char name : names) cells.push_back(&Cell(name));
+        return cells;
+    }
+};
+
+TEST_F(TaskTilesTest, LocksOpenRingByRingUntilTheCountIsSpent) {
+    Cell('@').hexagonSave().taskFinished = true;
+    EXPECT_EQ(Names(WayFinder::FindConnectedTaskTiles(Cells("@"), {}, 3)), "BDA");
+    EXPECT_EQ(Names(WayFinder::FindConnectedTaskTiles(Cells("@"), {}, 9)), "BDAE");
+    Cell('B').hexagonSave().taskFinished = true;
+    EXPECT_EQ(Names(WayFinder::FindConnectedTaskTiles(Cells("@"), {}, 2)), "DE") << "an open lock is passed by";
+}
+
+TEST_F(TaskTilesTest, ACellNextToTwoOfTheFringeIsTakenForEach) {
+    Cell('A').hexagonSave().taskFinished = true;
+    Cell('E').hexagonSave().taskFinished = true;
+    EXPECT_EQ(Names(WayFinder::FindConnectedTaskTiles(Cells("BD"), {}, 5)), "@@BDB");
+}
+
+}  // namespace
+}  // namespace emberlore
