@@ -59,4 +59,8 @@ void AutoTextSizer::AdjustText() {
     label->style.fontSize = static_cast<float>(size) * fontUnit;
 }
 
+void MockAnimationMethods::OnMessage(std::string_view method, std::string_view argument) {
+    if (method == "DealDamage") DealDamage(argument);
+}
+
 }  // namespace emberlore

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/component.h"
 
 namespace engine {
@@ -26,6 +28,17 @@ public:
     // tenth past its box, where the label would break it again. A line then takes 0.105 × size, inside the
     // 0.115 × size that constY × constScale reserves.
     float fontUnit = 0.09f;
+};
+
+// Map figures play the fighters' clips, whose hit frame calls DealDamage; on the map nothing is hit. Clip events
+// reach only the components of the animator's own object, so this goes on the figure's root (the object made
+// from the figure template, HexagonAvatar::avatar), not on the holder that carries HexagonAvatar.
+class MockAnimationMethods final : public engine::Component {
+public:
+    void DealDamage(std::string_view type) { (void)type; }
+
+private:
+    void OnMessage(std::string_view method, std::string_view argument) override;
 };
 
 }  // namespace emberlore
