@@ -12,6 +12,7 @@
 #include "engine/text/world_text.h"
 #include "frame/views/reference_scene.h"
 #include "hero/enemy.h"
+#include "world/auto_text_sizer.h"
 #include "hero/skins/figure_templates.h"
 #include "hero/skins/skin_replacer.h"
 #include "world/hexagon_game.h"
@@ -22,7 +23,6 @@ namespace {
 
 // Where the feet of a figure stand, below the middle of the cell's face.
 constexpr engine::Vec2 kFigureStand{0.0f, -0.25f};
-constexpr float kNameFont = 0.3f;
 
 const SkinReplacer* Replacer() {
     const ReferenceScene* references = ReferenceScene::Instance();
@@ -40,6 +40,7 @@ void HexagonAvatar::CreateFigure(CombatSkin skin) {
     engine::GameObject* parent = figureParent.get() ? figureParent.get() : &gameObject();
     engine::GameObject* figure = engine::Engine::Current().templates().Instantiate(FigureTemplateFor(skin), parent);
     figure->transform().localPosition = {0.0f, kFigureOriginAboveSoles, 0.0f};
+    figure->AddComponent<MockAnimationMethods>();
     avatar = figure;
     anim = figure->GetComponent<engine::Animator>();
     if (const SkinReplacer* replacer = Replacer()) replacer->ReplaceSprites(skin, *figure);
@@ -92,6 +93,20 @@ void SetOrder(engine::SpriteRenderer* renderer, int order) {
 
 }  // namespace
 
+engine::WorldText* AddFittedLabel(engine::GameObject& parent, engine::Color color) {
+    // The sizer reckons in units of about a twentieth of a font size; the label is scaled down to the cell.
+    constexpr float kLabelScale = 0.05f;
+    engine::GameObject* name = engine::GameObject::Create("Name", &parent);
+    name->transform().localPosition = engine::Vec3(map_pictures::kCellLabel.centre);
+    name->transform().localScale = {kLabelScale, kLabelScale, 1.0f};
+    auto* label = name->AddComponent<engine::WorldText>();
+    label->rect = engine::Rect::Around({}, map_pictures::kCellLabel.size / kLabelScale);
+    label->style.bold = true;
+    label->color = color;
+    name->AddComponent<AutoTextSizer>()->textMesh = label;
+    return label;
+}
+
 void HexagonEnemy::Build(engine::GameObject& root) {
     auto* enemy = root.AddComponent<HexagonEnemy>();
     enemy->sockel = AddPicture(root, "Sockel", map_pictures::kEnemyBase);
@@ -104,14 +119,7 @@ void HexagonEnemy::Build(engine::GameObject& root) {
     enemy->sockelBanner = AddPicture(root, "Banner", map_pictures::kNameBanner);
     for (const char* token : map_pictures::kLevelTokens) enemy->tokenSprites.push_back(engine::Pictures().Get(token));
 
-    engine::GameObject* name = engine::GameObject::Create("Name", &root);
-    name->transform().localPosition = engine::Vec3(map_pictures::kCellLabel.centre);
-    auto* label = name->AddComponent<engine::WorldText>();
-    label->rect = engine::Rect::Around({}, map_pictures::kCellLabel.size);
-    label->style.fontSize = kNameFont;
-    label->style.bold = true;
-    label->color = palette::kCream;
-    enemy->enemyLabel = label;
+    enemy->enemyLabel = AddFittedLabel(root, palette::kCream);
 
     engine::GameObject* figure = engine::GameObject::Create("Figure", &root);
     figure->transform().localPosition = engine::Vec3(kFigureStand);
@@ -147,7 +155,10 @@ void HexagonEnemy::SetEnemyToken(int spriteIndex) {
 }
 
 void HexagonEnemy::SetEnemyText(const std::string& text) {
-    if (engine::WorldText* label = enemyLabel.get()) label->text = text;
+    engine::WorldText* label = enemyLabel.get();
+    if (!label) return;
+    label->text = text;
+    if (auto* sizer = label->GetComponent<AutoTextSizer>()) sizer->AdjustText();
 }
 
 void HexagonEnemy::SetEnemyAlive() {

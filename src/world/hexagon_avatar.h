@@ -80,6 +80,9 @@ public:
     int currentSkin = -1;
 };
 
+// A label of the map in the name box under a cell, whose text shrinks to fit it.
+engine::WorldText* AddFittedLabel(engine::GameObject& parent, engine::Color color);
+
 // The skin the hero wears until the skin collection can say another.
 CombatSkin EquippedSkin();
 

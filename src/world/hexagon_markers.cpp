@@ -11,6 +11,8 @@
 #include "engine/text/world_text.h"
 #include "frame/views/scene_behavior.h"
 #include "sounds/sound_paths.h"
+#include "world/auto_text_sizer.h"
+#include "world/hexagon_avatar.h"
 #include "world/hexagon_game.h"
 
 namespace emberlore {
@@ -106,7 +108,7 @@ void HexagonTask::Build(GameObject& root) {
     auto* task = root.AddComponent<HexagonTask>();
     task->taskSperre = AddSprite(root, "Lock", map_pictures::kHabitLockClosed);
     task->taskTextBox = AddSprite(root, "TextBox", map_pictures::kHabitTextBox);
-    task->taskLabel = AddLabel(root, "Name", map_pictures::kCellLabel, palette::kCream);
+    task->taskLabel = AddFittedLabel(root, palette::kCream);
     task->taskOpenSprite = engine::Pictures().Get(map_pictures::kHabitLockOpen);
     task->openTaskMenuSound = engine::Sounds().Get(sound_paths::kOpenTaskMenu);
     task->fadeTaskSound = engine::Sounds().Get(sound_paths::kOpenTaskLock);
@@ -121,6 +123,7 @@ void HexagonTask::Intialize(int renderIndex, const std::string& text, HexagonGam
     if (engine::WorldText* label = taskLabel.get()) {
         label->sortingOrder = renderIndex + RenderOrder::TASK_LABEL;
         label->text = text;
+        if (auto* sizer = label->GetComponent<AutoTextSizer>()) sizer->AdjustText();
     }
 }
 
