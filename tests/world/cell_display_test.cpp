@@ -195,3 +195,43 @@ TEST_F(CellDisplayTest, AnEnemyFigureWearsItsSkinAndFacesWhoRevealedIt) {
 
 }  // namespace
 }  // namespace emberlore
+
+namespace emberlore {
+namespace {
+
+TEST_F(CellDisplayTest, AnOpeningHabitLockKeepsTheCellClosedUntilItsAnimationEnds) {
+    prefs::kTasksOn.Set(1);
+    MakePlan({"@L"});
+    for (HexagonSave& status : progress_.hexagonStatuses) status.taskFinished = status.index == 0;
+    WritePlan();
+    Boot();
+    HexagonGame& locked = Cell('L');
+    ASSERT_NE(locked.taskMarker(), nullptr);
+    EXPECT_FALSE(locked.IsAccessible(false));
+
+    locked.FadeTask();
+    Step(2);
+    EXPECT_TRUE(locked.hexagonSave().taskFinished);
+    EXPECT_TRUE(locked.IsInTaskAnimation());
+    EXPECT_FALSE(locked.IsAccessible(false)) << "not while the lock opens";
+    EXPECT_TRUE(locked.HasTask());
+
+    StepSeconds(1.5);
+    EXPECT_EQ(locked.taskMarker(), nullptr);
+    EXPECT_TRUE(locked.IsAccessible(false));
+    EXPECT_FALSE(locked.HasTask());
+}
+
+TEST_F(CellDisplayTest, AnUnrevealedCellIsDrawnDark) {
+    BootOn({"@", "_", "#", "_", "#", "_", "#", "_", "C"}, false);
+    HexagonGame& city = CellAt(8, 0);
+    EXPECT_EQ(city.GetComponent<engine::SpriteRenderer>()->color, (engine::Color{0.3f, 0.3f, 0.3f, 1.0f}));
+    EXPECT_EQ(city.merchant(), nullptr);
+    city.hexagonSave().accessible = true;
+    city.SetHexagonText();
+    EXPECT_EQ(city.GetComponent<engine::SpriteRenderer>()->color, engine::Color::White());
+    EXPECT_NE(city.merchant(), nullptr);
+}
+
+}  // namespace
+}  // namespace emberlore
