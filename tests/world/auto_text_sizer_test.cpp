@@ -4,13 +4,13 @@
 
 #include "engine/text/world_text.h"
 #include "support/engine_test.h"
+#include "support/named_case.h"
 
 namespace emberlore {
 namespace {
 
 // A character is 0.05 × size wide and a line 0.115 × size high.
-struct SizerCase {
-    const char* name;
+struct SizerCase : testing_support::NamedCase {
     const char* text;
     float width;
     float height;
@@ -18,10 +18,6 @@ struct SizerCase {
     const char* lines;  // the label's text afterwards
     int size;
 };
-
-void PrintTo(const SizerCase& test, std::ostream* out) {
-    *out << test.name;
-}
 
 class AutoTextSizerTest : public testing_support::EngineTest, public testing::WithParamInterface<SizerCase> {};
 
@@ -65,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         SizerCase{"CyrillicIsCountedByCharacters", "Ржавый рыцарь", 40, 10, 20, "Ржавый рыцарь", 60},
         // 12 characters take 36 of 37; its 13 bytes would take 39.
         SizerCase{"UmlautsAreCountedByCharacters", "Übler Kobold", 37, 10, 20, "Übler Kobold", 60}),
-    [](const testing::TestParamInfo<SizerCase>& test) { return std::string(test.param.name); });
+    testing_support::CaseName);
 
 }  // namespace
 }  // namespace emberlore

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/named_case.h"
+
 #include "engine/figure/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/world_text.h"
@@ -33,17 +35,12 @@ void PrintTo(const Look& look, std::ostream* out) {
          << ", waymarker " << look.waymarker << ", lock " << look.lock;
 }
 
-struct DrawCase {
-    const char* name;
+struct DrawCase : testing_support::NamedCase {
     char cell;
     bool revealed;
     int tasksOn;
     Look look;
 };
-
-void PrintTo(const DrawCase& test, std::ostream* out) {
-    *out << test.name;
-}
 
 class RedrawTest : public CellDisplayTest, public testing::WithParamInterface<DrawCase> {};
 
@@ -72,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DrawCase{"ASignpostInTheDark", '3', false, 0, {.waymarker = true}},
                     DrawCase{"AHabitLockBeforeAnEnemy", 'r', true, 1, {.lock = true}},
                     DrawCase{"NoHabitLockOnACity", 'C', true, 1, {.merchant = true}}),
-    [](const testing::TestParamInfo<DrawCase>& test) { return std::string(test.param.name); });
+    testing_support::CaseName);
 
 TEST_F(CellDisplayTest, ABlockadeIsDrawnOnceHoweverOftenAndGoesWhenItIsRemoved) {
     BootOn({"@B"});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/named_case.h"
+
 #include "engine/ui/button.h"
 #include "frame/preference_keys.h"
 #include "support/touch.h"
@@ -122,17 +124,12 @@ TEST_F(HeroWalkTest, InHellOnlyTheSectionsAroundTheHeroAreLit) {
     EXPECT_TRUE(Cell('G').IsDark());
 }
 
-struct Placement {
-    const char* name;
+struct Placement : testing_support::NamedCase {
     int row, column;  // where the stored position is; row -1: none is stored
     bool savepointOnCity;
     int checkpoint;
     int expectedRow, expectedColumn;
 };
-
-void PrintTo(const Placement& placement, std::ostream* out) {
-    *out << placement.name;
-}
 
 class PlacementTest : public HeroWalkTest, public testing::WithParamInterface<Placement> {};
 
@@ -168,17 +165,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Placement{"FromAnImpassableCellToTheWayHeCame", 1, 0, false, 2, 4, 0},
                     Placement{"AfterAMoveAtTheWayHeCame", -1, 0, false, 1, 0, 0},
                     Placement{"WithNoWayBackAtTheFirstSignpost", -1, 0, false, 7, 0, 0}),
-    [](const testing::TestParamInfo<Placement>& test) { return std::string(test.param.name); });
+    testing_support::CaseName);
 
-struct TapCase {
-    const char* name;
+struct TapCase : testing_support::NamedCase {
     void (*before)(HexagonGame& target, testing_support::MapTest& test);
     bool moves;
 };
-
-void PrintTo(const TapCase& tap, std::ostream* out) {
-    *out << tap.name;
-}
 
 class TapTest : public HeroWalkTest, public testing::WithParamInterface<TapCase> {};
 
@@ -205,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                             [](HexagonGame&, testing_support::MapTest&) { MapController::SetMap(true); }, false},
                     TapCase{"WhileTheCellWasJustFreed", [](HexagonGame& cell, testing_support::MapTest&) { cell.FreeHexagon(); },
                             false}),
-    [](const testing::TestParamInfo<TapCase>& test) { return std::string(test.param.name); });
+    testing_support::CaseName);
 
 TEST_F(HeroWalkTest, ACellUnderAnotherViewTakesNoTap) {
     BootOn({
@@ -220,8 +212,7 @@ TEST_F(HeroWalkTest, ACellUnderAnotherViewTakesNoTap) {
     EXPECT_EQ(Hero(), &Cell('@'));
 }
 
-struct ArrivalCase {
-    const char* name;
+struct ArrivalCase : testing_support::NamedCase {
     int row, column;
     bool isStart;
     bool started;
@@ -229,10 +220,6 @@ struct ArrivalCase {
     int combatRow = -1;     // the cell that fights, if any
     int combatColumn = -1;
 };
-
-void PrintTo(const ArrivalCase& arrival, std::ostream* out) {
-    *out << arrival.name;
-}
 
 class ArrivalTest : public HeroWalkTest, public testing::WithParamInterface<ArrivalCase> {};
 
@@ -268,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ArrivalCase{"AQuietFieldStartsNothing", 2, 0, false, false, ViewIndex::level},
                     ArrivalCase{"AnEnemysCellStartsItsFight", 3, 0, false, true, ViewIndex::level, 3, 0},
                     ArrivalCase{"AFieldNextToAnAttackerStartsItsFight", 4, 0, false, true, ViewIndex::level, 6, 0}),
-    [](const testing::TestParamInfo<ArrivalCase>& test) { return std::string(test.param.name); });
+    testing_support::CaseName);
 
 TEST_F(HeroWalkTest, ASignpostMovesTheHeroToItsArea) {
     BootOn({

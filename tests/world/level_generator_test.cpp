@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/named_case.h"
+
 #include "engine/json/json.h"
 #include "frame/app_version.h"
 #include "frame/preference_keys.h"
@@ -97,16 +99,11 @@ TEST_F(LevelGeneratorTest, ALinkToACellThatIsNotThereIsLoggedAndLeftOut) {
     for (const HexagonGame* neighbour : WayFinder::GetNeighbours(CellAt(0, 0))) EXPECT_NE(neighbour, nullptr);
 }
 
-struct CheckpointCase {
-    const char* name;
+struct CheckpointCase : testing_support::NamedCase {
     int savepoint;  // -1: none; else the column of the top row
     int checkpoint;
     int expectedColumn;  // -1: none
 };
-
-void PrintTo(const CheckpointCase& test, std::ostream* out) {
-    *out << test.name;
-}
 
 class CheckpointTest : public LevelGeneratorTest, public testing::WithParamInterface<CheckpointCase> {};
 
@@ -122,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckpointTest,
                          testing::Values(CheckpointCase{"TheCityLastReached", 0, 1, 0},
                                          CheckpointCase{"TheFirstSignpostBack", -1, 2, 1},
                                          CheckpointCase{"NoSignpostBack", -1, 5, -1}),
-                         [](const testing::TestParamInfo<CheckpointCase>& test) { return std::string(test.param.name); });
+                         testing_support::CaseName);
 
 }  // namespace
 }  // namespace emberlore

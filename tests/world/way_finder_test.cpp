@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/named_case.h"
+
 #include "world/map_fixture.h"
 
 namespace emberlore {
@@ -19,16 +21,11 @@ const std::vector<std::string> kTwoWays = {
     "..",
 };
 
-struct WayCase {
-    const char* name;
+struct WayCase : testing_support::NamedCase {
     std::vector<std::pair<char, char>> changes;  // plan cells made something else
     char target;
     std::string way;
 };
-
-void PrintTo(const WayCase& test, std::ostream* out) {
-    *out << test.name;
-}
 
 class WayFinderTest : public testing_support::MapTest, public testing::WithParamInterface<WayCase> {};
 
@@ -61,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "@...T"},
                     WayCase{"AWalledOffCellHasNoWay", {{'D', '#'}, {'E', '#'}, {'.', '#'}}, 'T', ""},
                     WayCase{"TheStartIsAWayOfItsOwn", {}, '@', "@"}),
-    [](const testing::TestParamInfo<WayCase>& test) { return std::string(test.param.name); });
+    testing_support::CaseName);
 
 }  // namespace
 }  // namespace emberlore
