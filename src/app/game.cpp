@@ -9,6 +9,7 @@
 #include "frame/startup/scene_index.h"
 #include "hero/skins/figure_templates.h"
 #include "sounds/sounds.h"
+#include "world/hexagon_fast_travel.h"
 #include "world/hexagon_game.h"
 
 namespace emberlore {
@@ -21,6 +22,7 @@ void InstallGame(engine::Engine& engine) {
     RegisterLoadingScreen(engine.templates());
     RegisterEmptyViews(engine.templates());
     engine.templates().Register(HexagonGame::kTemplate, HexagonGame::Build);
+    engine.templates().Register(HexagonFastTravel::kTemplate, HexagonFastTravel::Build);
     RegisterScenes(engine.scenes());
 }
 

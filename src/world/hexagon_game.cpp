@@ -377,8 +377,6 @@ void HexagonGame::ToggleMerchantMarkerVisibility(bool value) {
     if (GameObject* marker = placeMarker_.get()) marker->GetComponent<SpriteRenderer>()->SetEnabled(value);
 }
 
-void HexagonGame::ToggleFastTravel(bool, bool) {}
-
 void HexagonGame::SetHexagonText() {
     if (IsDark()) {
         RemoveEnemy();
