@@ -10,6 +10,7 @@
 #include "hero/skins/figure_templates.h"
 #include "sounds/sounds.h"
 #include "world/hexagon_avatar.h"
+#include "world/hexagon_fast_travel.h"
 #include "world/hexagon_game.h"
 #include "world/hexagon_markers.h"
 
@@ -24,6 +25,7 @@ void InstallGame(engine::Engine& engine) {
     RegisterEmptyViews(engine.templates());
     engine.templates().Register(HexagonGame::kTemplate, HexagonGame::Build);
     engine.templates().Register(HexagonEnemy::kTemplate, HexagonEnemy::Build);
+    engine.templates().Register(HexagonFastTravel::kTemplate, HexagonFastTravel::Build);
     RegisterMapMarkerTemplates(engine.templates());
     RegisterScenes(engine.scenes());
 }

@@ -9,13 +9,18 @@
 #include "engine/scene/templates.h"
 #include "frame/ui/kit.h"
 #include "frame/ui/theme.h"
+#include "frame/utility.h"
+#include "frame/views/pinch_zoom.h"
 #include "frame/views/reference_scene.h"
+#include "frame/views/side_menu.h"
 #include "hero/skins/combat_skin.h"
 #include "sounds/sound_paths.h"
 #include "world/camera_controller.h"
+#include "world/camera_drag.h"
 #include "world/hexagon_avatar.h"
 #include "world/hexagon_game.h"
 #include "world/level_generator.h"
+#include "world/map_controller.h"
 #include "world/player_controller.h"
 #include "world/way_finder.h"
 
@@ -31,6 +36,8 @@ constexpr engine::Vec2 kStatusBarSize{440.0f, 40.0f};
 constexpr float kRowHeight = 60.0f;
 constexpr engine::Vec2 kSmallIcon{56.0f, 56.0f};
 constexpr engine::Vec2 kPotionButtonSize{150.0f, 150.0f};
+// At the bottom left, clear of the hero's display above and the side menu at the right.
+constexpr engine::Vec2 kMapButtonSize{150.0f, 150.0f};
 
 PlayerAvatar* BuildHero(GameObject& player) {
     auto* avatar = GameObject::Create("Avatar", &player)->AddComponent<PlayerAvatar>();
@@ -46,8 +53,8 @@ PlayerAvatar* BuildHero(GameObject& player) {
     return avatar;
 }
 
-// Gold, level and experience, life, and the potion that can be drunk.
-void BuildStatus(const Box& canvas, PlayerController& hero) {
+// Gold, level and experience, life, and the potion that can be drunk. Gives the display without the potion.
+GameObject& BuildStatus(const Box& canvas, PlayerController& hero) {
     const Box status = canvas.WoodPanel("Status")
                            .At(anchor::kTopLeft, {theme::kGap, -theme::kGap}, kStatusSize)
                            .Ground(Tone::Dark);
@@ -71,6 +78,38 @@ void BuildStatus(const Box& canvas, PlayerController& hero) {
     potion.At(anchor::kTopLeft, {theme::kGap, -2 * theme::kGap - kStatusSize.y}, kPotionButtonSize);
     hero.potButton = potion;
     hero.potLabel = potion.Badge("Count");
+    return status.object();
+}
+
+// The second camera, which the player drags across the map and pinches; it waits for the map button.
+GameObject& BuildOverviewCamera(GameObject& view) {
+    GameObject* overview = GameObject::Create("OverviewCamera", &view);
+    overview->transform().localPosition = {0.0f, 0.0f, -10.0f};
+    auto* camera = overview->AddComponent<engine::Camera>();
+    overview->AddComponent<CameraDrag>();
+    overview->AddComponent<PinchZoom>()->cameraObj = camera;
+    overview->SetActive(false);
+    return *overview;
+}
+
+void BuildOverviewSwitch(const Box& canvas, MapController& overview) {
+    // Made before the button, so that it frames the map under it; it ends at the side menu, which would
+    // otherwise cover its right edge.
+    overview.mapMask = &canvas.Skin("OverviewMask", map_pictures::kOverviewMask)
+                            .Stretch({.right = SideMenu::kWidth})
+                            .Hidden()
+                            .object();
+
+    engine::WeakRef<MapController> toggle = &overview;
+    const auto button = canvas.IconButton("MapButton", icon_pictures::kOpenMap, [toggle] {
+        if (MapController* controller = toggle.get()) controller->ToggleMap();
+    });
+    button.At(anchor::kBottomLeft, {theme::kGap, theme::kGap}, kMapButtonSize);
+    overview.mapButton = Utility::FindRecursive(&button.object(), "Icon")->GetComponent<engine::ui::Image>();
+    overview.openMapSprite = engine::Pictures().Get(icon_pictures::kOpenMap);
+    overview.closedMapSprite = engine::Pictures().Get(icon_pictures::kClosedMap);
+    overview.mapOpenSound = engine::Sounds().Get(sound_paths::kMapOpen);
+    overview.mapCloseSound = engine::Sounds().Get(sound_paths::kMapClose);
 }
 
 }  // namespace
@@ -82,6 +121,7 @@ void BuildMapView(GameObject& view, GameObject& gameController) {
     cameraObject->transform().localPosition = {0.0f, 0.0f, -10.0f};
     cameraObject->AddComponent<engine::Camera>();
     auto* follow = cameraObject->AddComponent<CameraController>();
+    GameObject& overviewCamera = BuildOverviewCamera(view);
 
     auto* generator = view.AddComponent<LevelGenerator>();
 
@@ -95,8 +135,16 @@ void BuildMapView(GameObject& view, GameObject& gameController) {
     generator->player = hero;
     follow->player = player;
 
+    auto* overview = view.AddComponent<MapController>();
+    overview->player = player;
+    overview->cameraMain = cameraObject;
+    overview->cameraMap = &overviewCamera;
+    overview->levelGenerator = generator;
+
     const Box canvas = Box(*GameObject::Create("Canvas", &view)).Add<engine::ui::Canvas>();
-    BuildStatus(canvas, *hero);
+    BuildOverviewSwitch(canvas, *overview);
+    overview->levelStatus = &BuildStatus(canvas, *hero);
+    overview->potButton = &hero->potButton->gameObject();
     gameController.GetComponent<ReferenceScene>()->levelCanvas = &canvas.object();
 }
 

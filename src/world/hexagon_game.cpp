@@ -387,8 +387,6 @@ void HexagonGame::ToggleMerchantMarkerVisibility(bool value) {
     if (HexagonMerchant* merchant = merchant_.get()) merchant->merchantMarker->SetEnabled(value);
 }
 
-void HexagonGame::ToggleFastTravel(bool, bool) {}
-
 void HexagonGame::SetHexagonText() {
     questMarkerOffset_ = HasEnemy() ? 2.0f : (hexagon_->type == CellType::signpost || HasBlockade()) ? 1.0f : 0.0f;
     if (HexagonQuest* quest = questMarker_.get()) quest->SetQuestMarkerOffset(questMarkerOffset_);

@@ -7,7 +7,6 @@
 #include "support/touch.h"
 #include "world/hexagon_game.h"
 #include "world/level_generator.h"
-#include "world/map_controller.h"
 #include "world/map_encounters.h"
 #include "world/map_fixture.h"
 #include "world/player_controller.h"
@@ -194,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TapTest,
     testing::Values(TapCase{"OnTheMap", [](HexagonGame&, testing_support::MapTest&) {}, true},
                     TapCase{"WhileTheOverviewIsOpen",
-                            [](HexagonGame&, testing_support::MapTest&) { MapController::SetMap(true); }, false},
+                            [](HexagonGame&, testing_support::MapTest&) { Tap("MapButton"); }, false},
                     TapCase{"WhileTheCellWasJustFreed", [](HexagonGame& cell, testing_support::MapTest&) { cell.FreeHexagon(); },
                             false}),
     testing_support::CaseName);
