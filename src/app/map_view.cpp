@@ -38,6 +38,15 @@ constexpr engine::Vec2 kSmallIcon{56.0f, 56.0f};
 constexpr engine::Vec2 kPotionButtonSize{150.0f, 150.0f};
 // At the bottom left, clear of the hero's display above and the side menu at the right.
 constexpr engine::Vec2 kMapButtonSize{150.0f, 150.0f};
+constexpr engine::Vec2 kAreaNameSize{520.0f, 96.0f};
+
+// The area's name, over the middle of the map that the side menu leaves.
+engine::ui::Text* BuildAreaName(const Box& canvas) {
+    const Box plate = canvas.WoodPanel("AreaName")
+                          .At(anchor::kTop, {-SideMenu::kWidth / 2, -theme::kGap}, kAreaNameSize)
+                          .Ground(Tone::Dark);
+    return plate.Label("Label").Font(theme::kBodyFont).Bold();
+}
 
 PlayerAvatar* BuildHero(GameObject& player) {
     auto* avatar = GameObject::Create("Avatar", &player)->AddComponent<PlayerAvatar>();
@@ -145,6 +154,7 @@ void BuildMapView(GameObject& view, GameObject& gameController) {
     BuildOverviewSwitch(canvas, *overview);
     overview->levelStatus = &BuildStatus(canvas, *hero);
     overview->potButton = &hero->potButton->gameObject();
+    generator->levelNameLabel = BuildAreaName(canvas);
     gameController.GetComponent<ReferenceScene>()->levelCanvas = &canvas.object();
 }
 
