@@ -63,7 +63,12 @@ void PlaySound(std::string_view path) {
 
 }  // namespace
 
-int HexagonGame::averageItemLevel = -1;
+int& HexagonGame::averageItemLevel() {
+    struct AverageItemLevel {
+        int value = -1;
+    };
+    return engine::Service<AverageItemLevel>().value;
+}
 
 void HexagonGame::Build(GameObject& root) {
     root.AddComponent<SpriteRenderer>();
@@ -80,8 +85,8 @@ engine::Signal<HexagonGame&>& HexagonGame::MouseClickEvent() {
 }
 
 bool HexagonGame::ChangeAverageItemLevel(int newItemLevel) {
-    const bool changed = averageItemLevel != newItemLevel;
-    averageItemLevel = newItemLevel;
+    const bool changed = averageItemLevel() != newItemLevel;
+    averageItemLevel() = newItemLevel;
     return changed;
 }
 
@@ -177,7 +182,7 @@ bool HexagonGame::Arrived(bool isStart) {
     prefs::kCurrentHexagonDifficulty.Set(hexagon_->enemyLevelBasis);
     if (IsAccessible(false) && !isStart && CheckForQuest()) return true;
     if (TasksOn() && !hexagonSave_->taskFinished) {
-        // The habit locks of task mode have no marker here yet, so nothing opens their habit's list.
+        // No habit is placed on the map yet, so a lock names no list of habits to open.
         return false;
     }
     if (!HasEnemy() || IsInTaskAnimation()) {
@@ -277,7 +282,7 @@ void HexagonGame::BeginFight(bool isForced) {
     if (!enemy) return;
     if (enemy->elite) {
         PlaySound(sound_paths::kStartEliteCombat);
-    } else if (enemy->TokenIndex(averageItemLevel, hexagon_->enemyLevelBasis) < 2) {
+    } else if (enemy->TokenIndex(averageItemLevel(), hexagon_->enemyLevelBasis) < 2) {
         PlaySound(sound_paths::kStartCombat);
     } else {
         PlaySound(sound_paths::kStartHardCombat);
@@ -446,7 +451,7 @@ void HexagonGame::SetDirection(float xDiff) {
 void HexagonGame::ChangeEnemyToken() {
     HexagonEnemy* figure = enemyFigure_.get();
     const Enemy* enemy = GetEnemy();
-    if (figure && enemy) figure->SetEnemyToken(enemy->TokenIndex(averageItemLevel, hexagon_->enemyLevelBasis));
+    if (figure && enemy) figure->SetEnemyToken(enemy->TokenIndex(averageItemLevel(), hexagon_->enemyLevelBasis));
 }
 
 void HexagonGame::ResetEnemy() {
@@ -463,7 +468,7 @@ void HexagonGame::SetEnemyFigureShown(bool shown) {
 void HexagonGame::AddEnemy(const Enemy& enemy) {
     RemoveEnemy();
     auto& figure = engine::Instantiate<HexagonEnemy>(HexagonEnemy::kTemplate, &gameObject());
-    figure.Initialize(enemy.TokenIndex(averageItemLevel, hexagon_->enemyLevelBasis), renderIndex_, enemy);
+    figure.Initialize(enemy.TokenIndex(averageItemLevel(), hexagon_->enemyLevelBasis), renderIndex_, enemy);
     if (SpriteRenderer* elite = figure.enemyElite.get()) elite->gameObject().SetActive(enemy.elite);
     enemyFigure_ = &figure;
 }

@@ -63,7 +63,7 @@ public:
     // Raised first on every tap of a cell, whether the hero goes or not.
     static engine::Signal<HexagonGame&>& MouseClickEvent();
     // The hero's average item level, which the enemies' tokens and fight sounds compare with; -1 unknown.
-    static int averageItemLevel;
+    static int& averageItemLevel();
     // True when the level changed.
     static bool ChangeAverageItemLevel(int newItemLevel);
 

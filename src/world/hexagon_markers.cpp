@@ -9,6 +9,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/instantiate.h"
 #include "engine/text/world_text.h"
+#include "frame/preference_keys.h"
+#include "frame/utility.h"
+#include "frame/views/menu.h"
 #include "frame/views/scene_behavior.h"
 #include "sounds/sound_paths.h"
 #include "world/auto_text_sizer.h"
@@ -125,6 +128,12 @@ void HexagonTask::Intialize(int renderIndex, const std::string& text, HexagonGam
         label->text = text;
         if (auto* sizer = label->GetComponent<AutoTextSizer>()) sizer->AdjustText();
     }
+}
+
+void HexagonTask::OpenTaskMenu(int taskListIndex) {
+    SceneBehavior::PlaySound(openTaskMenuSound);
+    prefs::kOpenList.Set(taskListIndex);
+    if (Menu* menu = Utility::GetGameControllerComponent<Menu>()) menu->ChangeScene(ViewIndex::tasks);
 }
 
 void HexagonTask::FadeTask() {

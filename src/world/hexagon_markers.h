@@ -49,6 +49,8 @@ public:
     static void Build(engine::GameObject& root);
 
     void Intialize(int renderIndex, const std::string& text, HexagonGame& hexagon);
+    // The task view, on the list of the habit that opens this lock.
+    void OpenTaskMenu(int taskListIndex);
     // Plays the opening; the cell is open from now on.
     void FadeTask();
     void OpenTaskLock();
