@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 #include <rapidjson/error/error.h>
-#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
+#include <rapidjson/stream.h>
 
 #include <algorithm>
 #include <charconv>
@@ -37,7 +37,9 @@ std::string_view KindName(Kind kind) {
 // reading, and problem() or tooDeep() says why.
 class Document::Builder {
 public:
-    explicit Builder(Document& document) : nodes_(document.nodes_), characters_(document.characters_) {}
+    // Game files seldom hold a \u escape, so their texts need not be searched for an unpaired one.
+    Builder(Document& document, bool hasUnicodeEscapes)
+        : nodes_(document.nodes_), characters_(document.characters_), hasUnicodeEscapes_(hasUnicodeEscapes) {}
 
     bool Null() { return Add(Kind::Null); }
     bool Bool(bool value) { return Add(Kind::Bool, value); }
@@ -126,23 +128,24 @@ private:
 
     // The reader checks the UTF-8 of the text but lets an unpaired \uDC00..\uDFFF escape through, encoded as
     // the bytes ED B0..BF; since the text itself cannot hold those bytes, finding them means such an escape.
-    static bool HasLoneSurrogate(std::string_view text) {
+    bool HasLoneSurrogate(std::string_view text) const {
+        if (!hasUnicodeEscapes_) return false;
         for (size_t at = text.find('\xED'); at != std::string_view::npos; at = text.find('\xED', at + 1)) {
             if (at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) >= 0xA0) return true;
         }
         return false;
     }
 
-    Slice Keep(std::string_view text) {
-        const Slice slice{static_cast<uint32_t>(characters_.size()), static_cast<uint32_t>(text.size())};
-        characters_ += text;
-        return slice;
+    // The reader decodes each text in place, in the copy of the text that characters_ holds.
+    Slice Keep(std::string_view text) const {
+        return {static_cast<uint32_t>(text.data() - characters_.data()), static_cast<uint32_t>(text.size())};
     }
 
     std::vector<Node>& nodes_;
-    std::string& characters_;
+    const std::string& characters_;
     std::vector<uint32_t> open_;
     Slice key_{};
+    const bool hasUnicodeEscapes_;
     std::string_view problem_;
     bool tooDeep_ = false;
 };
@@ -154,7 +157,7 @@ namespace {
 // bounds on a fraction with a few hundred leading zeros, and from_chars gives the nearest double anyway, so
 // what the writer wrote comes back bit for bit.
 constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag |
-                                 rapidjson::kParseNumbersAsStringsFlag;
+                                 rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseInsituFlag;
 
 std::string ProblemOf(rapidjson::ParseErrorCode code, std::string_view text, size_t offset) {
     using enum rapidjson::ParseErrorCode;
@@ -204,12 +207,14 @@ std::string ProblemOf(rapidjson::ParseErrorCode code, std::string_view text, siz
 Document::Document(std::string_view text, ReadRule rule) : rule_(rule) {
     if (text.size() >= std::numeric_limits<uint32_t>::max()) throw JsonError("the text is too long");
     nodes_.reserve(text.size() / kCharactersPerValue);
-    characters_.reserve(text.size());
     // Editors on some systems start a UTF-8 file with a byte order mark.
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     const size_t skipped = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
-    rapidjson::MemoryStream stream(text.data() + skipped, text.size() - skipped);
-    Builder builder(*this);
+    // Reading in place spares copying every text and number out of the reader; the copy ends in a zero
+    // character, which the reader takes for the end, as it takes one inside the text.
+    characters_.assign(text.substr(skipped));
+    rapidjson::InsituStringStream stream(characters_.data());
+    Builder builder(*this, text.find("\\u") != std::string_view::npos);
     rapidjson::Reader reader;
     const rapidjson::ParseResult result = reader.Parse<kParseFlags>(stream, builder);
     if (!result) {
