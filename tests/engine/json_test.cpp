@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "engine/core/ordered_map.h"
 #include "engine/platform/date_time.h"
@@ -131,6 +133,93 @@ TEST(Json, ErrorsSayWhereTheTextIsWrong) {
     };
     for (const auto& [text, message] : cases) {
         EXPECT_THAT([&] { Read<Board>(text); }, ThrowsMessage<JsonError>(HasSubstr(message)));
+    }
+}
+
+TEST(Json, OnlyStrictJsonInUtf8IsRead) {
+    const std::pair<std::string, std::string> refused[] = {
+        {"[1,]", "line 1, column 4: unexpected ']'"},
+        {"{\n\"a\":1,\n}", "line 3, column 1: unexpected '}'"},
+        {"{\"a\" 1}", "expected ':'"},
+        {"[1 2]", "expected ',' or ']'"},
+        {"// a note\n1", "parse error"},
+        {"'a'", "parse error"},
+        {"01", "expected end of input"},
+        {"1.", "expected a digit after '.'"},
+        {"NaN", "parse error"},
+        {"-Infinity", "parse error"},
+        {"1e309", "number overflow"},
+        {"-18e307", "number overflow"},
+        {"\"tab\t\"", "control characters must be escaped"},
+        {"\"\\x\"", "forbidden character after backslash"},
+        {"\"\\u12\"", "4 hex digits"},
+        {"\"\\uD800\"", "\\uD800..\\uDBFF must be followed by \\uDC00..\\uDFFF"},
+        {"\"\\uD800\\u0041\"", "\\uD800..\\uDBFF must be followed by \\uDC00..\\uDFFF"},
+        {"\"\\uDC00\"", "\\uDC00..\\uDFFF must follow \\uD800..\\uDBFF"},
+        {"{\"\\uDFFF\":1}", "\\uDC00..\\uDFFF must follow \\uD800..\\uDBFF"},
+        {"\"cut \xC3\"", "ill-formed UTF-8"},
+        {"\"\xC0\xAF\"", "ill-formed UTF-8"},          // overlong '/'
+        {"\"\xED\xA0\x80\"", "ill-formed UTF-8"},      // an encoded surrogate
+        {"\"\xF4\x90\x80\x80\"", "ill-formed UTF-8"},  // beyond U+10FFFF
+        {"\xEF\xBB", "parse error"},
+        {"\"open", "missing closing quote"},
+        {"[[]", "unexpected end of input"},
+        {std::string(Document::kMaxDepth + 1, '[') + std::string(Document::kMaxDepth + 1, ']'),
+         "nested deeper"},
+    };
+    for (const auto& [text, message] : refused) {
+        EXPECT_THAT([&] { Document document(text); }, ThrowsMessage<JsonError>(HasSubstr(message))) << text;
+    }
+
+    const Document deepest(std::string(Document::kMaxDepth, '[') + std::string(Document::kMaxDepth, ']'));
+    EXPECT_EQ(deepest.root().kind(), Kind::Array);
+    using namespace std::string_view_literals;
+    EXPECT_EQ(Read<std::string>(R"("\u00e9\u20AC\ud83d\udd25\/\b\f\n\r\t\"\\\u0000")"),
+              "é€🔥/\b\f\n\r\t\"\\\0"sv);
+    EXPECT_EQ(Read<std::string>("\"é \x7F\""), "é \x7F");
+    // Both members stay, and the first is the one found.
+    const Document twice(R"({"a":1,"a":2})");
+    EXPECT_EQ(twice.root().size(), 2u);
+    EXPECT_EQ(twice.root().Find("a")->AsInteger(), 1);
+}
+
+TEST(Json, NumbersAreReadExactly) {
+    const std::pair<std::string_view, int64_t> integers[] = {
+        {"0", 0},
+        {"-0", 0},
+        {"4294967296", 4294967296},
+        {"-2147483649", -2147483649},
+        {"9223372036854775807", std::numeric_limits<int64_t>::max()},
+        {"-9223372036854775808", std::numeric_limits<int64_t>::min()},
+    };
+    for (const auto& [text, value] : integers) {
+        const Document document(text);
+        EXPECT_EQ(document.root().kind(), Kind::Integer) << text;
+        EXPECT_EQ(document.root().AsInteger(), value) << text;
+    }
+    const std::pair<std::string, double> reals[] = {
+        {"9223372036854775808", 0x1p63},
+        {"18446744073709551615", 0x1p64},
+        {"-9223372036854775809", -0x1p63},
+        {"123456789012345678901234567890", 123456789012345678901234567890.0},
+        {"-0.0", -0.0},
+        {"1e2", 100.0},
+        {"0.1", 0.1},
+        {"2.2250738585072011e-308", 2.2250738585072011e-308},
+        {"4.9e-324", 4.9e-324},
+        {"1e-400", 0.0},
+        {"0." + std::string(400, '0') + "1", 0.0},
+        {"1.7976931348623157e308", 1.7976931348623157e308},
+        {"1" + std::string(308, '0'), 1e308},
+    };
+    for (const auto& [text, value] : reals) {
+        const Document document(text);
+        EXPECT_EQ(document.root().kind(), Kind::Real) << text;
+        EXPECT_EQ(document.root().AsReal(), value) << text;
+        EXPECT_EQ(std::signbit(document.root().AsReal()), std::signbit(value)) << text;
+    }
+    for (const double value : {0.1, 1.0 / 3, -2.5e-310, 5e-324, 6.02214076e23, 1.7976931348623157e308}) {
+        EXPECT_EQ(Read<double>(Write(value)), value);
     }
 }
 

@@ -1,10 +1,16 @@
 #include "engine/json/document.h"
 
 #include <fmt/format.h>
+#include <rapidjson/error/error.h>
+#include <rapidjson/reader.h>
+#include <rapidjson/stream.h>
 
+#include <algorithm>
+#include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <utility>
 
 namespace engine::json {
@@ -16,6 +22,8 @@ constexpr std::string_view kKindNames[] = {"null",   "true or false", "a whole n
 // Up to here a double holds every whole number exactly.
 constexpr double kLargestExactReal = 0x1p53;
 
+constexpr std::string_view kNumberOverflow = "number overflow";
+
 // Compact game files spend about this many characters on a value.
 constexpr size_t kCharactersPerValue = 10;
 
@@ -25,42 +33,72 @@ std::string_view KindName(Kind kind) {
 
 }  // namespace
 
-// Receives the parser's events; the method names are the parser's.
+// Receives the reader's events; the method names are the reader's. A method that returns false stops the
+// reading, and problem() or tooDeep() says why.
 class Document::Builder {
 public:
-    explicit Builder(Document& document) : nodes_(document.nodes_), characters_(document.characters_) {}
+    // Game files seldom hold a \u escape, so their texts need not be searched for an unpaired one.
+    Builder(Document& document, bool hasUnicodeEscapes)
+        : nodes_(document.nodes_), characters_(document.characters_), hasUnicodeEscapes_(hasUnicodeEscapes) {}
 
-    bool null() { return Add(Kind::Null); }
-    bool boolean(bool value) { return Add(Kind::Bool, value); }
-    bool number_integer(int64_t value) { return Add(Kind::Integer, value); }
-    bool number_unsigned(uint64_t value) {
-        if (!std::in_range<int64_t>(value)) return number_float(static_cast<double>(value), {});
-        return number_integer(static_cast<int64_t>(value));
+    bool Null() { return Add(Kind::Null); }
+    bool Bool(bool value) { return Add(Kind::Bool, value); }
+    // Numbers come as their text (see kParseFlags), so these are never called, but the reader's code names
+    // them all.
+    bool Int(int value) { return Add(Kind::Integer, value); }
+    bool Uint(unsigned value) { return Add(Kind::Integer, value); }
+    bool Int64(int64_t value) { return Add(Kind::Integer, value); }
+    bool Uint64(uint64_t value) {
+        if (!std::in_range<int64_t>(value)) return Double(static_cast<double>(value));
+        return Add(Kind::Integer, static_cast<int64_t>(value));
     }
-    bool number_float(double value, const std::string&) {
+    bool Double(double value) {
+        if (!std::isfinite(value)) return Stop(kNumberOverflow);
         Add(Kind::Real);
         nodes_.back().real = value;
         return true;
     }
-    bool string(const std::string& value) {
+    // The reader has checked the number's form. Whole numbers that fit are kept exactly, all others as the
+    // nearest double.
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+        const char* const end = text + length;
+        if (std::find_if(text, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end) {
+            int64_t integer = 0;
+            if (std::from_chars(text, end, integer).ec == std::errc()) return Add(Kind::Integer, integer);
+        }
+        double real = 0;
+        if (std::from_chars(text, end, real).ec == std::errc::result_out_of_range) {
+            // from_chars leaves both a number too large and one too small for a double unread; the C library
+            // tells them apart and turns the small ones into zero.
+            static const locale_t kPlainNumbers = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+            real = strtod_l(std::string(text, length).c_str(), nullptr, kPlainNumbers);
+        }
+        return Double(real);
+    }
+    bool String(const char* text, rapidjson::SizeType length, bool) {
+        if (HasLoneSurrogate({text, length})) return Stop(kLoneSurrogate);
         Add(Kind::Text);
-        nodes_.back().text = Keep(value);
+        nodes_.back().text = Keep({text, length});
         return true;
     }
-    bool key(const std::string& name) {
-        key_ = Keep(name);
+    bool Key(const char* name, rapidjson::SizeType length, bool) {
+        if (HasLoneSurrogate({name, length})) return Stop(kLoneSurrogate);
+        key_ = Keep({name, length});
         return true;
     }
-    bool binary(const nlohmann::json::binary_t&) { return false; }
-    bool start_object(size_t) { return Open(Kind::Object); }
-    bool end_object() { return Close(); }
-    bool start_array(size_t) { return Open(Kind::Array); }
-    bool end_array() { return Close(); }
-    bool parse_error(size_t, const std::string&, const std::exception& error) {
-        throw JsonError(error.what());
-    }
+    bool StartObject() { return Open(Kind::Object); }
+    bool EndObject(rapidjson::SizeType) { return Close(); }
+    bool StartArray() { return Open(Kind::Array); }
+    bool EndArray(rapidjson::SizeType) { return Close(); }
+
+    // Why a method returned false; the reader knows where.
+    std::string_view problem() const { return problem_; }
+    bool tooDeep() const { return tooDeep_; }
 
 private:
+    static constexpr std::string_view kLoneSurrogate =
+        "invalid string: \\uDC00..\\uDFFF must follow \\uD800..\\uDBFF";
+
     uint32_t NodeCount() const { return static_cast<uint32_t>(nodes_.size()); }
 
     bool Add(Kind kind, int64_t integer = 0) {
@@ -69,8 +107,10 @@ private:
     }
 
     bool Open(Kind kind) {
-        if (open_.size() == kMaxDepth)
-            throw JsonError(fmt::format("nested deeper than {} levels", kMaxDepth));
+        if (open_.size() == kMaxDepth) {
+            tooDeep_ = true;
+            return false;
+        }
         open_.push_back(NodeCount());
         return Add(kind);
     }
@@ -81,24 +121,110 @@ private:
         return true;
     }
 
-    Slice Keep(const std::string& text) {
-        const Slice slice{static_cast<uint32_t>(characters_.size()), static_cast<uint32_t>(text.size())};
-        characters_ += text;
-        return slice;
+    bool Stop(std::string_view problem) {
+        problem_ = problem;
+        return false;
+    }
+
+    // The reader checks the UTF-8 of the text but lets an unpaired \uDC00..\uDFFF escape through, encoded as
+    // the bytes ED B0..BF; since the text itself cannot hold those bytes, finding them means such an escape.
+    bool HasLoneSurrogate(std::string_view text) const {
+        if (!hasUnicodeEscapes_) return false;
+        for (size_t at = text.find('\xED'); at != std::string_view::npos; at = text.find('\xED', at + 1)) {
+            if (at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) >= 0xA0) return true;
+        }
+        return false;
+    }
+
+    // The reader decodes each text in place, in the copy of the text that characters_ holds.
+    Slice Keep(std::string_view text) const {
+        return {static_cast<uint32_t>(text.data() - characters_.data()), static_cast<uint32_t>(text.size())};
     }
 
     std::vector<Node>& nodes_;
-    std::string& characters_;
+    const std::string& characters_;
     std::vector<uint32_t> open_;
     Slice key_{};
+    const bool hasUnicodeEscapes_;
+    std::string_view problem_;
+    bool tooDeep_ = false;
 };
+
+namespace {
+
+// Strict JSON in UTF-8, without recursion so that deep nesting cannot overflow the stack. Numbers are handed
+// over as text and converted here: the reader's own exact conversion (kParseFullPrecisionFlag) reads out of
+// bounds on a fraction with a few hundred leading zeros, and from_chars gives the nearest double anyway, so
+// what the writer wrote comes back bit for bit.
+constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag |
+                                 rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseInsituFlag;
+
+std::string ProblemOf(rapidjson::ParseErrorCode code, std::string_view text, size_t offset) {
+    using enum rapidjson::ParseErrorCode;
+    // The reader takes the end of the text, and a zero character, for the end.
+    const bool atEnd = offset >= text.size() || text[offset] == '\0';
+    switch (code) {
+        case kParseErrorStringEscapeInvalid:
+            return !atEnd && text[offset] == '\\' ? "invalid string: forbidden character after backslash"
+                                                  : "invalid string: control characters must be escaped";
+        case kParseErrorStringUnicodeEscapeInvalidHex:
+            return "invalid string: '\\u' must be followed by 4 hex digits";
+        case kParseErrorStringUnicodeSurrogateInvalid:
+            return "invalid string: \\uD800..\\uDBFF must be followed by \\uDC00..\\uDFFF";
+        case kParseErrorStringMissQuotationMark: return "invalid string: missing closing quote";
+        case kParseErrorStringInvalidEncoding: return "invalid string: ill-formed UTF-8 byte";
+        case kParseErrorNumberTooBig: return std::string(kNumberOverflow);
+        case kParseErrorNumberMissFraction: return "invalid number: expected a digit after '.'";
+        case kParseErrorNumberMissExponent: return "invalid number: expected a digit in the exponent";
+        default: break;
+    }
+    const std::string found = atEnd ? "unexpected end of input"
+                              : text[offset] > ' ' && text[offset] < '\x7F'
+                                  ? fmt::format("unexpected '{}'", text[offset])
+                                  : "unexpected character";
+    switch (code) {
+        case kParseErrorDocumentRootNotSingular: return found + "; expected end of input";
+        case kParseErrorObjectMissName: return found + "; expected a member name";
+        case kParseErrorObjectMissColon: return found + "; expected ':'";
+        case kParseErrorObjectMissCommaOrCurlyBracket: return found + "; expected ',' or '}'";
+        case kParseErrorArrayMissCommaOrSquareBracket: return found + "; expected ',' or ']'";
+        default: return found + "; expected a value";
+    }
+}
+
+// Says where in the text it went wrong, counted as an editor counts.
+[[noreturn]] void ThrowParseError(std::string_view text, size_t offset, std::string_view problem) {
+    offset = std::min(offset, text.size());
+    const std::string_view before = text.substr(0, offset);
+    const size_t line = 1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
+    const size_t lineStart = before.rfind('\n');
+    const size_t column = offset - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+    throw JsonError(fmt::format("parse error at line {}, column {}: {}", line, column, problem));
+}
+
+}  // namespace
 
 Document::Document(std::string_view text, ReadRule rule) : rule_(rule) {
     if (text.size() >= std::numeric_limits<uint32_t>::max()) throw JsonError("the text is too long");
     nodes_.reserve(text.size() / kCharactersPerValue);
-    characters_.reserve(text.size());
-    Builder builder(*this);
-    nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
+    // Editors on some systems start a UTF-8 file with a byte order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    const size_t skipped = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    // Reading in place spares copying every text and number out of the reader; the copy ends in a zero
+    // character, which the reader takes for the end, as it takes one inside the text.
+    characters_.assign(text.substr(skipped));
+    rapidjson::InsituStringStream stream(characters_.data());
+    Builder builder(*this, text.find("\\u") != std::string_view::npos);
+    rapidjson::Reader reader;
+    const rapidjson::ParseResult result = reader.Parse<kParseFlags>(stream, builder);
+    if (!result) {
+        if (builder.tooDeep()) throw JsonError(fmt::format("nested deeper than {} levels", kMaxDepth));
+        const size_t offset = skipped + result.Offset();
+        const std::string problem = result.Code() == rapidjson::kParseErrorTermination
+                                        ? std::string(builder.problem())
+                                        : ProblemOf(result.Code(), text, offset);
+        ThrowParseError(text, offset, problem);
+    }
 }
 
 Value Document::root() const {
