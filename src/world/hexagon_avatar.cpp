@@ -81,17 +81,20 @@ void HexagonAvatar::StartAttackAnim() {
 
 namespace {
 
-engine::SpriteRenderer* AddPicture(engine::GameObject& parent, std::string name, std::string_view path) {
-    auto* renderer = engine::GameObject::Create(std::move(name), &parent)->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = engine::Pictures().Get(path);
-    return renderer;
-}
-
 void SetOrder(engine::SpriteRenderer* renderer, int order) {
     if (renderer) renderer->sortingOrder = order;
 }
 
 }  // namespace
+
+engine::SpriteRenderer* AddMapPicture(engine::GameObject& parent, std::string name, std::string_view path,
+                                      engine::Vec2 at) {
+    engine::GameObject* object = engine::GameObject::Create(std::move(name), &parent);
+    object->transform().localPosition = engine::Vec3(at);
+    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+    if (!path.empty()) renderer->sprite = engine::Pictures().Get(path);
+    return renderer;
+}
 
 engine::WorldText* AddFittedLabel(engine::GameObject& parent, engine::Color color) {
     // The sizer reckons in units of about a twentieth of a font size; the label is scaled down to the cell.
@@ -109,14 +112,14 @@ engine::WorldText* AddFittedLabel(engine::GameObject& parent, engine::Color colo
 
 void HexagonEnemy::Build(engine::GameObject& root) {
     auto* enemy = root.AddComponent<HexagonEnemy>();
-    enemy->sockel = AddPicture(root, "Sockel", map_pictures::kEnemyBase);
-    enemy->shadow = AddPicture(root, "Shadow", map_pictures::kShadow);
-    enemy->enemyQuestMarker = AddPicture(root, "Halo", map_pictures::kQuestEnemyHalo);
-    enemy->enemyElite = AddPicture(root, "Elite", map_pictures::kEliteMark);
-    enemy->enemyStones = AddPicture(root, "Stones", map_pictures::kDefeatedStones);
-    enemy->tokenFrame = AddPicture(root, "TokenFrame", map_pictures::kTokenFrame);
-    enemy->enemyToken = AddPicture(root, "Token", map_pictures::kLevelTokens[0]);
-    enemy->sockelBanner = AddPicture(root, "Banner", map_pictures::kNameBanner);
+    enemy->sockel = AddMapPicture(root, "Sockel", map_pictures::kEnemyBase);
+    enemy->shadow = AddMapPicture(root, "Shadow", map_pictures::kShadow);
+    enemy->enemyQuestMarker = AddMapPicture(root, "Halo", map_pictures::kQuestEnemyHalo);
+    enemy->enemyElite = AddMapPicture(root, "Elite", map_pictures::kEliteMark);
+    enemy->enemyStones = AddMapPicture(root, "Stones", map_pictures::kDefeatedStones);
+    enemy->tokenFrame = AddMapPicture(root, "TokenFrame", map_pictures::kTokenFrame);
+    enemy->enemyToken = AddMapPicture(root, "Token", map_pictures::kLevelTokens[0]);
+    enemy->sockelBanner = AddMapPicture(root, "Banner", map_pictures::kNameBanner);
     for (const char* token : map_pictures::kLevelTokens) enemy->tokenSprites.push_back(engine::Pictures().Get(token));
 
     enemy->enemyLabel = AddFittedLabel(root, palette::kCream);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -80,6 +81,10 @@ public:
     int currentSkin = -1;
 };
 
+// A picture of the map on a child of its own, with its pivot at `at` in the parent; an empty path leaves it
+// blank.
+engine::SpriteRenderer* AddMapPicture(engine::GameObject& parent, std::string name, std::string_view path,
+                                      engine::Vec2 at = {});
 // A label of the map in the name box under a cell, whose text shrinks to fit it.
 engine::WorldText* AddFittedLabel(engine::GameObject& parent, engine::Color color);
 

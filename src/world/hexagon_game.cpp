@@ -47,16 +47,6 @@ Menu* GetMenu() {
     return Utility::GetGameControllerComponent<Menu>();
 }
 
-GameObject* AddPicture(GameObject& parent, std::string name, std::string_view path, int order,
-                       engine::Vec2 at = {}) {
-    GameObject* object = GameObject::Create(std::move(name), &parent);
-    object->transform().localPosition = engine::Vec3(at);
-    auto* renderer = object->AddComponent<SpriteRenderer>();
-    renderer->sprite = engine::Pictures().Get(path);
-    renderer->sortingOrder = order;
-    return object;
-}
-
 void PlaySound(std::string_view path) {
     Utility::PlaySingleSound(engine::Sounds().Get(path));
 }
@@ -74,7 +64,7 @@ void HexagonGame::Build(GameObject& root) {
     root.AddComponent<SpriteRenderer>();
     root.AddComponent<engine::PolygonCollider>()->points = kFace;
     root.AddComponent<HexagonGame>();
-    AddPicture(root, "CombatMark", map_pictures::kCombatMark, RenderOrder::COMBAT_MARKER)->SetActive(false);
+    AddMapPicture(root, "CombatMark", map_pictures::kCombatMark)->gameObject().SetActive(false);
 }
 
 engine::Signal<HexagonGame&>& HexagonGame::MouseClickEvent() {
@@ -484,8 +474,11 @@ void HexagonGame::ShowBlockade(bool shown) {
         blockade_ = nullptr;
         return;
     }
-    if (!blockade_.get())
-        blockade_ = AddPicture(gameObject(), "Blockade", map_pictures::kBlockade, renderIndex_ + RenderOrder::SOCKEL);
+    if (!blockade_.get()) {
+        SpriteRenderer* blockade = AddMapPicture(gameObject(), "Blockade", map_pictures::kBlockade);
+        blockade->sortingOrder = renderIndex_ + RenderOrder::SOCKEL;
+        blockade_ = &blockade->gameObject();
+    }
 }
 
 void HexagonGame::ShowMerchant() {

@@ -27,14 +27,6 @@ namespace {
 
 constexpr float kQuestFont = 0.34f;
 
-SpriteRenderer* AddSprite(GameObject& parent, std::string name, std::string_view path, engine::Vec2 at = {}) {
-    GameObject* object = GameObject::Create(std::move(name), &parent);
-    object->transform().localPosition = engine::Vec3(at);
-    auto* renderer = object->AddComponent<SpriteRenderer>();
-    if (!path.empty()) renderer->sprite = engine::Pictures().Get(path);
-    return renderer;
-}
-
 engine::WorldText* AddLabel(GameObject& parent, std::string name, const map_pictures::LabelBox& box,
                             engine::Color color) {
     GameObject* object = GameObject::Create(std::move(name), &parent);
@@ -58,9 +50,9 @@ void HexagonQuest::Build(GameObject& root) {
     quest->tutorialQuestMarker = engine::Pictures().Get(map_pictures::kTutorialQuestMarker);
     quest->goldenTextContainer = engine::Pictures().Get(map_pictures::kGoldenQuestPlate);
     quest->normalTextContainer = engine::Pictures().Get(map_pictures::kNormalQuestPlate);
-    quest->questMarker = AddSprite(root, "Marker", {});
+    quest->questMarker = AddMapPicture(root, "Marker", {});
     GameObject* plate = GameObject::Create("Plate", &root);
-    quest->questTextContainer = AddSprite(*plate, "Container", {}, map_pictures::kQuestLabel.centre);
+    quest->questTextContainer = AddMapPicture(*plate, "Container", {}, map_pictures::kQuestLabel.centre);
     quest->questTextLabel = AddLabel(*plate, "Name", map_pictures::kQuestLabel, palette::kInk);
     quest->questmarkerAnim = root.AddComponent<engine::Animator>("Animators/QuestMarker");
     quest->questTargetSound = engine::Sounds().GetAll(sound_paths::kQuestTargets);
@@ -109,8 +101,8 @@ void HexagonQuest::SetColor(engine::Color color) {
 
 void HexagonTask::Build(GameObject& root) {
     auto* task = root.AddComponent<HexagonTask>();
-    task->taskSperre = AddSprite(root, "Lock", map_pictures::kHabitLockClosed);
-    task->taskTextBox = AddSprite(root, "TextBox", map_pictures::kHabitTextBox);
+    task->taskSperre = AddMapPicture(root, "Lock", map_pictures::kHabitLockClosed);
+    task->taskTextBox = AddMapPicture(root, "TextBox", map_pictures::kHabitTextBox);
     task->taskLabel = AddFittedLabel(root, palette::kCream);
     task->taskOpenSprite = engine::Pictures().Get(map_pictures::kHabitLockOpen);
     task->openTaskMenuSound = engine::Sounds().Get(sound_paths::kOpenTaskMenu);
@@ -179,7 +171,7 @@ bool HexagonTask::IsInTaskAnimation() const {
 
 void HexagonMerchant::Build(GameObject& root) {
     auto* merchant = root.AddComponent<HexagonMerchant>();
-    merchant->merchantMarker = AddSprite(root, "Marker", map_pictures::kMerchantMarker);
+    merchant->merchantMarker = AddMapPicture(root, "Marker", map_pictures::kMerchantMarker);
     merchant->anim = root.AddComponent<engine::Animator>("Animators/Merchant");
 }
 
@@ -194,7 +186,7 @@ void HexagonMerchant::ToggleFlying(bool value) {
 }
 
 void HexagonWaymarker::Build(GameObject& root) {
-    root.AddComponent<HexagonWaymarker>()->marker = AddSprite(root, "Marker", map_pictures::kSignpostMarker);
+    root.AddComponent<HexagonWaymarker>()->marker = AddMapPicture(root, "Marker", map_pictures::kSignpostMarker);
 }
 
 HexagonWaymarker& HexagonWaymarker::Create(GameObject& parent, int renderIndex) {
@@ -238,7 +230,7 @@ bool IsLower(NeighbourPosition position) {
 void AggressiveArrows::Build(GameObject& root) {
     auto* arrows = root.AddComponent<AggressiveArrows>();
     for (const ArrowPlace& place : kArrowPlaces) {
-        SpriteRenderer* arrow = AddSprite(root, place.name, map_pictures::kAggressionArrow, place.at);
+        SpriteRenderer* arrow = AddMapPicture(root, place.name, map_pictures::kAggressionArrow, place.at);
         arrow->gameObject().transform().localRotation = place.turn;
         arrows->Arrow(place.position) = arrow;
     }

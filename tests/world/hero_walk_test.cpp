@@ -42,16 +42,18 @@ TEST_F(HeroWalkTest, AWalkTowardAnEnemyStopsInFrontOfItAndStartsTheChosenFight) 
     EXPECT_FALSE(rat.combatMarker()->activeSelf());
 }
 
+// The goblin attacks up, where M is, on the hero's way to the city beyond.
+const std::vector<std::string> kGoblinOnTheWay = {
+    "..",
+    " ..",
+    "@.",
+    " M.",
+    "#C",
+    " g.",
+};
+
 TEST_F(HeroWalkTest, AnAggressiveNeighbourOnTheWayStopsTheWalkWithoutArrival) {
-    // The goblin attacks up, where M is; the hero was on his way to the city beyond.
-    BootOn({
-        "..",
-        " ..",
-        "@.",
-        " M.",
-        "#C",
-        " g.",
-    });
+    BootOn(kGoblinOnTheWay);
     TapAndWalk(CellAt(4, 1));
 
     EXPECT_EQ(Hero(), &Cell('M'));
@@ -316,14 +318,7 @@ TEST_F(HeroWalkTest, WithFightsSkippedTheEnemyIsFreedAtOnceAndTheCellRestsASecon
 
 TEST_F(HeroWalkTest, WithFightsSkippedAnAttackOnTheWayIsSettledAfterTheStep) {
     prefs::kSkipCombats.Set(1);
-    BootOn({
-        "..",
-        " ..",
-        "@.",
-        " M.",
-        "#C",
-        " g.",
-    });
+    BootOn(kGoblinOnTheWay);
     HexagonGame& goblin = CellAt(5, 0);
     TapAndWalk(CellAt(4, 1));
 
