@@ -55,7 +55,7 @@ PlayerAvatar* BuildHero(GameObject& player) {
     ringPicture->sprite = engine::Pictures().Get(map_pictures::kHeroRing);
     avatar->outerRing = ringPicture;
     GameObject* scaled = GameObject::Create("Figure", &avatar->gameObject());
-    scaled->transform().localPosition = {0.0f, -0.25f, 0.0f};
+    scaled->transform().localPosition = engine::Vec3(HexagonAvatar::kFigureStand);
     scaled->transform().localScale = {HexagonAvatar::kMapScale, HexagonAvatar::kMapScale, 1.0f};
     avatar->figureParent = scaled;
     avatar->CreateFigure(CombatSkin::banditPlayer);

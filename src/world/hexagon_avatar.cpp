@@ -21,8 +21,6 @@ namespace emberlore {
 
 namespace {
 
-// Where the feet of a figure stand, below the middle of the cell's face.
-constexpr engine::Vec2 kFigureStand{0.0f, -0.25f};
 
 const SkinReplacer* Replacer() {
     const ReferenceScene* references = ReferenceScene::Instance();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/render/sprite.h"
 #include "hero/skins/combat_skin.h"
 
@@ -23,7 +24,10 @@ class Enemy;
 class HexagonAvatar : public engine::Component {
 public:
     // How much smaller than in a fight a figure stands on the map.
-    static constexpr float kMapScale = 0.11f;
+    static constexpr float kMapScale = 0.095f;
+    // Where the feet stand, below the middle of the cell's face: low enough that a figure's head stays clear
+    // of the name under the cell above.
+    static constexpr engine::Vec2 kFigureStand{0.0f, -0.4f};
 
     // Puts a new figure of the skeleton that the skin needs under this object, and dresses it.
     void CreateFigure(CombatSkin skin);
