@@ -290,3 +290,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, TravelTest,
 
 }  // namespace
 }  // namespace emberlore
+
+namespace emberlore {
+namespace {
+
+class CameraFollowTest : public testing_support::MapTest {};
+
+// The camera jumps onto the hero when he is put somewhere, and glides after him while he walks, never past him.
+TEST_F(CameraFollowTest, TheCameraJumpsToThePlacedHeroAndGlidesAfterHimWithoutOvershooting) {
+    BootOn({"@", "_", ".", "_", ".", "_", ".", "_", "T"});
+    const engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const auto cameraY = [camera] { return camera->transform().position().y; };
+    EXPECT_FLOAT_EQ(cameraY(), Cell('@').Position().y);
+
+    Tap(Cell('T').gameObject());
+    float lowest = cameraY();
+    for (int frame = 0; frame < 240; ++frame) {
+        Step();
+        EXPECT_LE(cameraY(), lowest + 1e-4f) << "the camera turned back on frame " << frame;
+        lowest = std::min(lowest, cameraY());
+        EXPECT_GE(cameraY(), Cell('T').Position().y - 1e-4f) << "past the hero on frame " << frame;
+    }
+    EXPECT_NEAR(cameraY(), Cell('T').Position().y, 0.01f);
+}
+
+}  // namespace
+}  // namespace emberlore
