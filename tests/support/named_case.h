@@ -12,7 +12,8 @@ namespace testing_support {
 struct NamedCase {
     const char* name;
 
-    friend void PrintTo(const NamedCase& test, std::ostream* out) { *out << test.name; }
+    // What the test's output shows of a row.
+    friend std::ostream& operator<<(std::ostream& out, const NamedCase& test) { return out << test.name; }
 };
 
 inline constexpr auto CaseName = [](const auto& test) { return std::string(test.param.name); };

@@ -123,3 +123,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckpointTest,
 
 }  // namespace
 }  // namespace emberlore
+
+namespace emberlore {
+namespace {
+
+struct RespawnCase : testing_support::NamedCase {
+    int area;
+    bool heroOnABeatenOne;
+    int stayDefeated;
+};
+
+class RespawnTest : public LevelGeneratorTest, public testing::WithParamInterface<RespawnCase> {};
+
+// Ten rats, nine of them beaten: showing the map brings back enough that at most 80 % (in hell 50 %) stay down.
+// The one on the hero's own cell is never brought back, even when that leaves more down than the share.
+TEST_P(RespawnTest, BeatenEnemiesComeBackUntilTheirShareIsLeft) {
+    MakePlan({"@rrrrrrrrrr"}, true, GetParam().area);
+    for (HexagonSave& status : progress_.hexagonStatuses) status.enemyFinished = status.index >= 1 && status.index <= 9;
+    if (GetParam().heroOnABeatenOne) {
+        const engine::Vec2 at = level_.WorldPosition({0, 1});
+        prefs::kPlayerX.Set(at.x);
+        prefs::kPlayerY.Set(at.y);
+    }
+    WritePlan();
+    Boot();
+
+    int defeated = 0;
+    for (int column = 1; column <= 10; ++column) defeated += CellAt(0, column).hexagonSave().enemyFinished ? 1 : 0;
+    EXPECT_EQ(defeated, GetParam().stayDefeated);
+    if (GetParam().heroOnABeatenOne) {
+        EXPECT_TRUE(CellAt(0, 1).hexagonSave().enemyFinished);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RespawnTest,
+                         testing::Values(RespawnCase{"InTheVale", 0, false, 8}, RespawnCase{"InHell", 9, false, 5},
+                                         RespawnCase{"NeverUnderTheHero", 0, true, 9}),
+                         testing_support::CaseName);
+
+}  // namespace
+}  // namespace emberlore
