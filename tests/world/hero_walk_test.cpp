@@ -364,3 +364,21 @@ TEST_F(HeroWalkTest, TheTestSpeedReplacesTheWalkingSpeedUnlessItIsZero) {
 
 }  // namespace
 }  // namespace emberlore
+
+namespace emberlore {
+namespace {
+
+TEST_F(HeroWalkTest, ADeadHeroIsBroughtToTheReturnCellAndTheDialogViewOpens) {
+    prefs::kIsGameStarted.Set(1);
+    prefs::kPlayerLife.Set(-100000.0f);
+    prefs::kSavepoint.Set(-1);
+    prefs::kCheckpoint.Set(1);
+    BootOn({"1.", " .@"});
+    Step(10);
+
+    EXPECT_EQ(Hero(), &CellAt(0, 0));
+    EXPECT_EQ(menu().GetOpenScene(), ViewIndex::dialog);
+}
+
+}  // namespace
+}  // namespace emberlore
