@@ -102,8 +102,11 @@ BENCHMARK(BM_BuildLargestArea)->Unit(benchmark::kMillisecond);
 LevelProgress FullProgress(const Level& level, const std::vector<emberlore::Enemy>& enemies) {
     LevelProgress progress;
     for (const emberlore::Hexagon& cell : level.hexagons) {
-        progress.hexagonStatuses.push_back(
-            {.index = cell.index, .taskFinished = true, .enemyFinished = true, .accessible = true, .visited = true});
+        progress.hexagonStatuses.push_back({.index = cell.index,
+                                            .taskFinished = true,
+                                            .enemyFinished = true,
+                                            .accessible = true,
+                                            .visited = true});
     }
     for (const emberlore::Enemy& enemy : enemies) progress.UpdateDictionary(enemy.id);
     return progress;
@@ -114,7 +117,8 @@ void BM_ReadSavedLargestArea(benchmark::State& state) {
     const Files files;
     emberlore::prefs::kActualLevel.Set(area);
     const AreaContent content = ReadArea(area);
-    const Level built = emberlore::BuildLevel(area, content.map, content.enemies, emberlore::TileTypeAssignments());
+    const Level built =
+        emberlore::BuildLevel(area, content.map, content.enemies, emberlore::TileTypeAssignments());
     const std::string levelText = engine::json::Write(built);
     const std::string progressText = engine::json::Write(FullProgress(built, content.enemies));
     for (auto _ : state) {

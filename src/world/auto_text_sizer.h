@@ -30,9 +30,9 @@ public:
     float fontUnit = 0.09f;
 };
 
-// Map figures play the fighters' clips, whose hit frame calls DealDamage; on the map nothing is hit. Clip events
-// reach only the components of the animator's own object, so this goes on the figure's root (the object made
-// from the figure template, HexagonAvatar::avatar), not on the holder that carries HexagonAvatar.
+// Map figures play the fighters' clips, whose hit frame calls DealDamage; on the map nothing is hit. Clip
+// events reach only the components of the animator's own object, so this goes on the figure's root (the
+// object made from the figure template, HexagonAvatar::avatar), not on the holder that carries HexagonAvatar.
 class MockAnimationMethods final : public engine::Component {
 public:
     void DealDamage(std::string_view type) { (void)type; }

@@ -12,15 +12,14 @@
 #include "engine/text/world_text.h"
 #include "frame/views/reference_scene.h"
 #include "hero/enemy.h"
-#include "world/auto_text_sizer.h"
 #include "hero/skins/figure_templates.h"
 #include "hero/skins/skin_replacer.h"
+#include "world/auto_text_sizer.h"
 #include "world/hexagon_game.h"
 
 namespace emberlore {
 
 namespace {
-
 
 const SkinReplacer* Replacer() {
     const ReferenceScene* references = ReferenceScene::Instance();
@@ -36,7 +35,8 @@ CombatSkin EquippedSkin() {
 void HexagonAvatar::CreateFigure(CombatSkin skin) {
     if (engine::GameObject* old = avatar.get()) engine::GameObject::Destroy(old);
     engine::GameObject* parent = figureParent.get() ? figureParent.get() : &gameObject();
-    engine::GameObject* figure = engine::Engine::Current().templates().Instantiate(FigureTemplateFor(skin), parent);
+    engine::GameObject* figure =
+        engine::Engine::Current().templates().Instantiate(FigureTemplateFor(skin), parent);
     figure->transform().localPosition = {0.0f, kFigureOriginAboveSoles, 0.0f};
     figure->AddComponent<MockAnimationMethods>();
     avatar = figure;
@@ -118,7 +118,8 @@ void HexagonEnemy::Build(engine::GameObject& root) {
     enemy->tokenFrame = AddMapPicture(root, "TokenFrame", map_pictures::kTokenFrame);
     enemy->enemyToken = AddMapPicture(root, "Token", map_pictures::kLevelTokens[0]);
     enemy->sockelBanner = AddMapPicture(root, "Banner", map_pictures::kNameBanner);
-    for (const char* token : map_pictures::kLevelTokens) enemy->tokenSprites.push_back(engine::Pictures().Get(token));
+    for (const char* token : map_pictures::kLevelTokens)
+        enemy->tokenSprites.push_back(engine::Pictures().Get(token));
 
     enemy->enemyLabel = AddFittedLabel(root, palette::kCream);
 
@@ -146,13 +147,15 @@ void HexagonEnemy::Initialize(int spriteIndex, int cellRenderIndex, const Enemy&
     SetOrder(enemyToken.get(), cellRenderIndex + RenderOrder::ENEMY_TOKEN);
     SetOrder(sockelBanner.get(), cellRenderIndex + RenderOrder::SOCKEL_BANNER);
     SetOrder(enemyStones.get(), cellRenderIndex + RenderOrder::ENEMY_START);
-    if (engine::WorldText* label = enemyLabel.get()) label->sortingOrder = cellRenderIndex + RenderOrder::ENEMY_LABEL;
+    if (engine::WorldText* label = enemyLabel.get())
+        label->sortingOrder = cellRenderIndex + RenderOrder::ENEMY_LABEL;
 }
 
 void HexagonEnemy::SetEnemyToken(int spriteIndex) {
     engine::SpriteRenderer* token = enemyToken.get();
     if (!token || tokenSprites.empty()) return;
-    token->sprite = tokenSprites[static_cast<size_t>(std::clamp(spriteIndex, 0, static_cast<int>(tokenSprites.size()) - 1))];
+    token->sprite = tokenSprites[static_cast<size_t>(
+        std::clamp(spriteIndex, 0, static_cast<int>(tokenSprites.size()) - 1))];
 }
 
 void HexagonEnemy::SetEnemyText(const std::string& text) {
@@ -193,7 +196,8 @@ void PlayerAvatar::Initialize(int cellRenderIndex) {
 
 void PlayerAvatar::SetRenderOrder(int newRenderIndex, bool initial) {
     HexagonAvatar::SetRenderOrder(newRenderIndex, initial);
-    if (engine::SpriteRenderer* ring = outerRing.get()) ring->sortingOrder = newRenderIndex + RenderOrder::ENEMY_SHADOW;
+    if (engine::SpriteRenderer* ring = outerRing.get())
+        ring->sortingOrder = newRenderIndex + RenderOrder::ENEMY_SHADOW;
 }
 
 void PlayerAvatar::StartWalking() {

@@ -212,7 +212,8 @@ void HexagonGame::UnlockNeighbours() {
         std::vector<HexagonGame*> ring;
         for (const HexagonGame* cell : last) {
             for (HexagonGame* neighbour : WayFinder::GetNeighbours(*cell)) {
-                if (inRing(ring, neighbour) || inRing(last, neighbour) || inRing(beforeLast, neighbour)) continue;
+                if (inRing(ring, neighbour) || inRing(last, neighbour) || inRing(beforeLast, neighbour))
+                    continue;
                 ring.push_back(neighbour);
             }
         }
@@ -232,7 +233,8 @@ void HexagonGame::UnlockNeighbours() {
         const std::vector<int> changed = generator->level.ShowNewSections(hexagon_->enemyLevelBasis);
         if (!changed.empty()) {
             for (HexagonGame* cell : generator->HexTiles()) {
-                if (std::ranges::binary_search(changed, cell->hexagon_->enemyLevelBasis)) cell->SetHexagonText();
+                if (std::ranges::binary_search(changed, cell->hexagon_->enemyLevelBasis))
+                    cell->SetHexagonText();
             }
         }
     }
@@ -383,7 +385,9 @@ void HexagonGame::ToggleMerchantMarkerVisibility(bool value) {
 }
 
 void HexagonGame::SetHexagonText() {
-    questMarkerOffset_ = HasEnemy() ? 2.0f : (hexagon_->type == CellType::signpost || HasBlockade()) ? 1.0f : 0.0f;
+    questMarkerOffset_ = HasEnemy()                                                ? 2.0f
+                         : (hexagon_->type == CellType::signpost || HasBlockade()) ? 1.0f
+                                                                                   : 0.0f;
     if (HexagonQuest* quest = questMarker_.get()) quest->SetQuestMarkerOffset(questMarkerOffset_);
 
     if (IsDark()) {
@@ -403,7 +407,8 @@ void HexagonGame::SetHexagonText() {
         SetColor();
         return;
     }
-    if (GameObject* quest = questMarker_.get() ? &questMarker_->gameObject() : nullptr) quest->SetActive(true);
+    if (GameObject* quest = questMarker_.get() ? &questMarker_->gameObject() : nullptr)
+        quest->SetActive(true);
 
     if (const Enemy* enemy = GetEnemy()) {
         SetColor();
@@ -428,7 +433,8 @@ void HexagonGame::SetHexagonText() {
 void HexagonGame::SetColor() {
     const bool dark = IsDark();
     if (SpriteRenderer* tile = tile_.get()) tile->color = dark ? kDark : engine::Color::White();
-    if (HexagonQuest* quest = questMarker_.get()) quest->SetColor(dark ? kDarkMarker : engine::Color::White());
+    if (HexagonQuest* quest = questMarker_.get())
+        quest->SetColor(dark ? kDarkMarker : engine::Color::White());
     if (HexagonWaymarker* waymarker = waymarker_.get())
         waymarker->SetColor(dark ? engine::Color::Bytes(153, 153, 153) : engine::Color::White());
 }
@@ -441,7 +447,8 @@ void HexagonGame::SetDirection(float xDiff) {
 void HexagonGame::ChangeEnemyToken() {
     HexagonEnemy* figure = enemyFigure_.get();
     const Enemy* enemy = GetEnemy();
-    if (figure && enemy) figure->SetEnemyToken(enemy->TokenIndex(averageItemLevel(), hexagon_->enemyLevelBasis));
+    if (figure && enemy)
+        figure->SetEnemyToken(enemy->TokenIndex(averageItemLevel(), hexagon_->enemyLevelBasis));
 }
 
 void HexagonGame::ResetEnemy() {
@@ -511,7 +518,8 @@ HexagonQuest& HexagonGame::MakeQuestMarker() {
     if (!questMarker_.get()) {
         questMarker_ = &engine::Instantiate<HexagonQuest>(HexagonQuest::kTemplate, &gameObject());
         questMarker_->SetQuestMarkerOffset(questMarkerOffset_);
-        if (HexagonMerchant* merchant = merchant_.get()) merchant->merchantMarker->gameObject().SetActive(false);
+        if (HexagonMerchant* merchant = merchant_.get())
+            merchant->merchantMarker->gameObject().SetActive(false);
     }
     return *questMarker_;
 }
@@ -528,7 +536,8 @@ void HexagonGame::LiftQuestmarker() {
 }
 
 void HexagonGame::FadeQuestmarker() {
-    if (HexagonQuest* quest = questMarker_.get()) quest->questmarkerAnim->SetBool("isQuestmarkerVisible", false);
+    if (HexagonQuest* quest = questMarker_.get())
+        quest->questmarkerAnim->SetBool("isQuestmarkerVisible", false);
     if (HexagonMerchant* merchant = merchant_.get()) merchant->ToggleFlying(true);
 }
 
@@ -564,14 +573,16 @@ void HexagonGame::SetAggressiveArrows() {
         HideArrows();
         return;
     }
-    if (!arrows_.get()) arrows_ = &engine::Instantiate<AggressiveArrows>(AggressiveArrows::kTemplate, &gameObject());
+    if (!arrows_.get())
+        arrows_ = &engine::Instantiate<AggressiveArrows>(AggressiveArrows::kTemplate, &gameObject());
     AggressiveArrows& arrows = *arrows_;
     arrows.gameObject().SetActive(true);
     arrows.SetRenderOrder(renderIndex_);
     // A side without a neighbour keeps no arrow from an earlier drawing.
     for (const NeighbourPosition position : kNeighbourPositions) arrows.ToggleArrow(position, false);
     for (const auto& [position, neighbour] : WayFinder::GetNeighboursDict(*this)) {
-        arrows.ToggleArrow(position, enemy->IsAggressiveToDirection(position) && neighbour->IsAccessible(false));
+        arrows.ToggleArrow(position,
+                           enemy->IsAggressiveToDirection(position) && neighbour->IsAccessible(false));
         if (!neighbour->HasEnemy()) continue;
         if (AggressiveArrows* theirs = neighbour->arrows_.get())
             theirs->ToggleArrow(neighbour->hexagon_->GetPositionByIndex(hexagon_->index), false);

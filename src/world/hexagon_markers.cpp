@@ -89,7 +89,8 @@ void HexagonQuest::SetQuestMarkerOffset(float offset) {
 void HexagonQuest::PlayQuestSound() {
     if (questTargetSound.empty()) return;
     engine::Random& random = engine::Random::Shared();
-    SceneBehavior::PlaySound(questTargetSound[static_cast<size_t>(random.Next(static_cast<int>(questTargetSound.size())))]);
+    SceneBehavior::PlaySound(
+        questTargetSound[static_cast<size_t>(random.Next(static_cast<int>(questTargetSound.size())))]);
 }
 
 void HexagonQuest::SetColor(engine::Color color) {
@@ -186,7 +187,8 @@ void HexagonMerchant::ToggleFlying(bool value) {
 }
 
 void HexagonWaymarker::Build(GameObject& root) {
-    root.AddComponent<HexagonWaymarker>()->marker = AddMapPicture(root, "Marker", map_pictures::kSignpostMarker);
+    root.AddComponent<HexagonWaymarker>()->marker =
+        AddMapPicture(root, "Marker", map_pictures::kSignpostMarker);
 }
 
 HexagonWaymarker& HexagonWaymarker::Create(GameObject& parent, int renderIndex) {
@@ -264,8 +266,8 @@ bool AggressiveArrows::IsShown(NeighbourPosition position) const {
 void AggressiveArrows::SetRenderOrder(int renderIndex) {
     for (const ArrowPlace& place : kArrowPlaces) {
         if (SpriteRenderer* arrow = Arrow(place.position).get())
-            arrow->sortingOrder =
-                renderIndex + (IsLower(place.position) ? RenderOrder::ENEMY_LABEL : RenderOrder::SIGNPOST_MARKER);
+            arrow->sortingOrder = renderIndex + (IsLower(place.position) ? RenderOrder::ENEMY_LABEL
+                                                                         : RenderOrder::SIGNPOST_MARKER);
     }
 }
 

@@ -84,7 +84,8 @@ void LevelGenerator::LoadLevel() {
         level = LoadJson(area_paths::SavedMap(area), Level());
         levelProgress = LoadJson(area_paths::Progress(area), LevelProgress());
         if (level.versionNumber != kGameVersion) Rebuild();
-        if (levelProgress.hexagonStatuses.size() < level.hexagons.size()) levelProgress.AlignWith(level.hexagons);
+        if (levelProgress.hexagonStatuses.size() < level.hexagons.size())
+            levelProgress.AlignWith(level.hexagons);
     } else {
         BuildFromTemplate();
         SaveLevel();
@@ -133,7 +134,8 @@ void LevelGenerator::CreateSceneCells() {
         Hexagon& cell = level.hexagons[i];
         if (cell.type == CellType::none) continue;
         if (hexByIndex_.contains(cell.index)) {
-            engine::Log::Error(fmt::format("The map of area {} has cell {} twice", level.LevelIndex, cell.index));
+            engine::Log::Error(
+                fmt::format("The map of area {} has cell {} twice", level.LevelIndex, cell.index));
             continue;
         }
         GameObject* object = templates.Instantiate(tileObject, parent);
@@ -145,7 +147,8 @@ void LevelGenerator::CreateSceneCells() {
         }
         object->SetName(std::to_string(cell.index));
         object->transform().localPosition = engine::Vec3(level.WorldPosition(cell.Position()));
-        HexagonSave* status = i < levelProgress.hexagonStatuses.size() ? &levelProgress.hexagonStatuses[i] : nullptr;
+        HexagonSave* status =
+            i < levelProgress.hexagonStatuses.size() ? &levelProgress.hexagonStatuses[i] : nullptr;
         scene->Instantiate(cell, status);
         hexByIndex_.emplace(cell.index, scene);
         hexTiles_.push_back(scene);
@@ -155,11 +158,13 @@ void LevelGenerator::CreateSceneCells() {
     // Ways and the reveal pass such links by; a broken saved map must not lead them nowhere.
     int broken = 0;
     for (const HexagonGame* cell : hexTiles_) {
-        for (const auto& link : cell->hexagon().neighbourDictionary) broken += hexByIndex_.contains(link.index) ? 0 : 1;
+        for (const auto& link : cell->hexagon().neighbourDictionary)
+            broken += hexByIndex_.contains(link.index) ? 0 : 1;
     }
     if (broken > 0)
-        engine::Log::Error(fmt::format("The map of area {} has {} links to cells that are not there; they are left out",
-                                       level.LevelIndex, broken));
+        engine::Log::Error(
+            fmt::format("The map of area {} has {} links to cells that are not there; they are left out",
+                        level.LevelIndex, broken));
 }
 
 void LevelGenerator::DistributeTasks() {
@@ -177,7 +182,8 @@ void LevelGenerator::DistributeEnemies() {
         }
         cell->SetHexagonText();
     }
-    for (HexagonGame* cell : hexTiles_) hexByEnemyId_[cell->NormalEnemy ? cell->NormalEnemy->id : -1].push_back(cell);
+    for (HexagonGame* cell : hexTiles_)
+        hexByEnemyId_[cell->NormalEnemy ? cell->NormalEnemy->id : -1].push_back(cell);
 }
 
 void LevelGenerator::DistributeQuests() {

@@ -69,7 +69,8 @@ void PlayerController::OnEnable() {
     DisplayLife();
     SetLevelStatus();
     ShowExpLabel();
-    if (const int testSpeed = prefs::kPlayerSpeed.Get(); testSpeed != 0) speed = static_cast<float>(testSpeed);
+    if (const int testSpeed = prefs::kPlayerSpeed.Get(); testSpeed != 0)
+        speed = static_cast<float>(testSpeed);
 }
 
 engine::Vec2 PlayerController::Position() const {
@@ -189,7 +190,8 @@ HexagonGame* PlayerController::GetTargetTile() const {
 
 HexagonGame* PlayerController::GetUnderlyingHexTile() {
     const engine::Vec2 at = Position();
-    if (HexagonGame* cached = underlying_.get(); cached && DistanceSquared(cached->Position(), at) < kSamePlace)
+    if (HexagonGame* cached = underlying_.get();
+        cached && DistanceSquared(cached->Position(), at) < kSamePlace)
         return cached;
     underlying_ = nullptr;
     if (const LevelGenerator* generator = levelGenerator.get()) {

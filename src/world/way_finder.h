@@ -21,7 +21,8 @@ public:
 
     // The shortest way from the first cell of a fringe way to the target, or empty when there is none. A way
     // may end on a cell that cannot be entered, such as an enemy's, but never passes one.
-    static Way FindWay(std::vector<Way> fringe, std::vector<HexagonGame*> visisted, const HexagonGame* target);
+    static Way FindWay(std::vector<Way> fringe, std::vector<HexagonGame*> visisted,
+                       const HexagonGame* target);
     // The locked cells that a completed habit opens, ring by ring outward from the fringe.
     static std::vector<HexagonGame*> FindConnectedTaskTiles(const std::vector<HexagonGame*>& fringe,
                                                             std::vector<HexagonGame*> visisted,

@@ -19,7 +19,8 @@ struct SizerCase : testing_support::NamedCase {
     int size;
 };
 
-class AutoTextSizerTest : public testing_support::EngineTest, public testing::WithParamInterface<SizerCase> {};
+class AutoTextSizerTest : public testing_support::EngineTest,
+                          public testing::WithParamInterface<SizerCase> {};
 
 TEST_P(AutoTextSizerTest, BreaksAtSpacesAndShrinksUntilTheLinesFit) {
     const SizerCase& test = GetParam();
@@ -45,15 +46,16 @@ INSTANTIATE_TEST_SUITE_P(
         SizerCase{"AShortNameFitsAtTheLargestSize", "Field Rat", 40, 10, 20, "Field Rat", 60},
         // 5 lines at 60 and 56, 4 at 52 and 48; at 44 "Drink a glass" (13 characters, 28.6) fits a line and
         // 3 lines take 15.18 of 20.
-        SizerCase{"ALongHabitBreaksAtSpacesWhileTheFontShrinksBy4", "Drink a glass of water every morning", 30,
-                  20, 20, "Drink a glass\nof water\nevery morning", 44},
+        SizerCase{"ALongHabitBreaksAtSpacesWhileTheFontShrinksBy4", "Drink a glass of water every morning",
+                  30, 20, 20, "Drink a glass\nof water\nevery morning", 44},
         // The word alone takes 60 of 30 and goes below an empty line; the two lines take 13.8 of 20.
         SizerCase{"AWordTooWideForTheBoxStaysWholeBelowAnEmptyLine", "Supercalifragilistic", 30, 20, 20,
                   "\nSupercalifragilistic", 60},
         // At 24 two lines take 5.52 of 5. Size 20 is not tried: its lines ("Drink a glass of water every",
         // "morning") would have fitted.
         SizerCase{"TextThatNeverFitsEndsAtTheMinimumWithTheLinesOfTheSizeBefore",
-                  "Drink a glass of water every morning", 30, 5, 20, "Drink a glass of water\nevery morning", 20},
+                  "Drink a glass of water every morning", 30, 5, 20, "Drink a glass of water\nevery morning",
+                  20},
         // From 24 the next step is 20, under the minimum of 22, and it is kept as it is.
         SizerCase{"TheLastStepMayGoUnderTheMinimum", "Drink a glass of water every morning", 30, 5, 22,
                   "Drink a glass of water\nevery morning", 20},

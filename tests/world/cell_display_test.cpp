@@ -26,8 +26,8 @@ struct Look {
 Look LookOf(const HexagonGame& cell) {
     const auto shown = [](const auto* marker) { return marker && marker->gameObject().activeInHierarchy(); };
     return {shown(cell.enemyFigure()), cell.blockade() != nullptr,
-            cell.merchant() && cell.merchant()->merchantMarker->gameObject().activeSelf(), shown(cell.waymarker()),
-            shown(cell.taskMarker())};
+            cell.merchant() && cell.merchant()->merchantMarker->gameObject().activeSelf(),
+            shown(cell.waymarker()), shown(cell.taskMarker())};
 }
 
 void PrintTo(const Look& look, std::ostream* out) {
@@ -59,17 +59,16 @@ TEST_P(RedrawTest, ACellShowsTheFirstOfWhatItHolds) {
     EXPECT_EQ(LookOf(cell), c.look);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RedrawTest,
-    testing::Values(DrawCase{"AnEnemy", 'r', true, 0, {.figure = true}},
-                    DrawCase{"AnEnemyInTheDark", 'r', false, 0, {}},
-                    DrawCase{"ABlockade", 'B', true, 0, {.blockade = true}},
-                    DrawCase{"ACity", 'C', true, 0, {.merchant = true}},
-                    DrawCase{"ASignpost", '3', true, 0, {.waymarker = true}},
-                    DrawCase{"ASignpostInTheDark", '3', false, 0, {.waymarker = true}},
-                    DrawCase{"AHabitLockBeforeAnEnemy", 'r', true, 1, {.lock = true}},
-                    DrawCase{"NoHabitLockOnACity", 'C', true, 1, {.merchant = true}}),
-    testing_support::CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, RedrawTest,
+                         testing::Values(DrawCase{"AnEnemy", 'r', true, 0, {.figure = true}},
+                                         DrawCase{"AnEnemyInTheDark", 'r', false, 0, {}},
+                                         DrawCase{"ABlockade", 'B', true, 0, {.blockade = true}},
+                                         DrawCase{"ACity", 'C', true, 0, {.merchant = true}},
+                                         DrawCase{"ASignpost", '3', true, 0, {.waymarker = true}},
+                                         DrawCase{"ASignpostInTheDark", '3', false, 0, {.waymarker = true}},
+                                         DrawCase{"AHabitLockBeforeAnEnemy", 'r', true, 1, {.lock = true}},
+                                         DrawCase{"NoHabitLockOnACity", 'C', true, 1, {.merchant = true}}),
+                         testing_support::CaseName);
 
 TEST_F(CellDisplayTest, ABlockadeIsDrawnOnceHoweverOftenAndGoesWhenItIsRemoved) {
     BootOn({"@B"});
@@ -111,10 +110,16 @@ TEST_F(CellDisplayTest, RenderOrdersLieInTheRowsBand) {
     EXPECT_EQ(goblin.combatMarker()->GetComponent<engine::SpriteRenderer>()->sortingOrder, band + 21);
 
     const HexagonEnemy& enemy = *goblin.enemyFigure();
-    for (const auto& [renderer, offset] : std::initializer_list<std::pair<const engine::Renderer*, int>>{
-             {enemy.sockel.get(), 2}, {enemy.enemyElite.get(), 4}, {enemy.enemyQuestMarker.get(), 5},
-             {enemy.shadow.get(), 8}, {enemy.enemyStones.get(), 9}, {enemy.tokenFrame.get(), 18},
-             {enemy.enemyToken.get(), 19}, {enemy.sockelBanner.get(), 19}, {enemy.enemyLabel.get(), 20}}) {
+    for (const auto& [renderer, offset] :
+         std::initializer_list<std::pair<const engine::Renderer*, int>>{{enemy.sockel.get(), 2},
+                                                                        {enemy.enemyElite.get(), 4},
+                                                                        {enemy.enemyQuestMarker.get(), 5},
+                                                                        {enemy.shadow.get(), 8},
+                                                                        {enemy.enemyStones.get(), 9},
+                                                                        {enemy.tokenFrame.get(), 18},
+                                                                        {enemy.enemyToken.get(), 19},
+                                                                        {enemy.sockelBanner.get(), 19},
+                                                                        {enemy.enemyLabel.get(), 20}}) {
         EXPECT_EQ(renderer->sortingOrder, band + offset) << renderer->gameObject().name();
     }
     for (const engine::SpriteRenderer* part : enemy.enemyParts) {

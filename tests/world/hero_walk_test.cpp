@@ -44,12 +44,7 @@ TEST_F(HeroWalkTest, AWalkTowardAnEnemyStopsInFrontOfItAndStartsTheChosenFight) 
 
 // The goblin attacks up, where M is, on the hero's way to the city beyond.
 const std::vector<std::string> kGoblinOnTheWay = {
-    "..",
-    " ..",
-    "@.",
-    " M.",
-    "#C",
-    " g.",
+    "..", " ..", "@.", " M.", "#C", " g.",
 };
 
 TEST_F(HeroWalkTest, AnAggressiveNeighbourOnTheWayStopsTheWalkWithoutArrival) {
@@ -158,15 +153,15 @@ TEST_P(PlacementTest, TheHeroIsPutOnAValidCellWhenTheMapLoads) {
     EXPECT_EQ(prefs::kPositionFree.Get(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PlacementTest,
-    testing::Values(Placement{"OnTheStoredField", 3, 0, false, 1, 3, 0},
-                    Placement{"OnAnEnemyThatCameSince", 4, 1, false, 1, 4, 1},
-                    Placement{"FromAnImpassableCellToTheLastCity", 1, 0, true, 1, 2, 0},
-                    Placement{"FromAnImpassableCellToTheWayHeCame", 1, 0, false, 2, 4, 0},
-                    Placement{"AfterAMoveAtTheWayHeCame", -1, 0, false, 1, 0, 0},
-                    Placement{"WithNoWayBackAtTheFirstSignpost", -1, 0, false, 7, 0, 0}),
-    testing_support::CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, PlacementTest,
+                         testing::Values(Placement{"OnTheStoredField", 3, 0, false, 1, 3, 0},
+                                         Placement{"OnAnEnemyThatCameSince", 4, 1, false, 1, 4, 1},
+                                         Placement{"FromAnImpassableCellToTheLastCity", 1, 0, true, 1, 2, 0},
+                                         Placement{"FromAnImpassableCellToTheWayHeCame", 1, 0, false, 2, 4,
+                                                   0},
+                                         Placement{"AfterAMoveAtTheWayHeCame", -1, 0, false, 1, 0, 0},
+                                         Placement{"WithNoWayBackAtTheFirstSignpost", -1, 0, false, 7, 0, 0}),
+                         testing_support::CaseName);
 
 struct TapCase : testing_support::NamedCase {
     void (*before)(HexagonGame& target, testing_support::MapTest& test);
@@ -183,7 +178,8 @@ TEST_P(TapTest, ACellTakesTheHeroOnlyWhileTheMapIsOpenToTaps) {
     });
     HexagonGame& target = Cell('N');
     int heard = 0;
-    const engine::Connection connection = HexagonGame::MouseClickEvent().Connect([&](HexagonGame&) { ++heard; });
+    const engine::Connection connection =
+        HexagonGame::MouseClickEvent().Connect([&](HexagonGame&) { ++heard; });
     GetParam().before(target, *this);
     TapAndWalk(target);
 
@@ -196,8 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TapCase{"OnTheMap", [](HexagonGame&, testing_support::MapTest&) {}, true},
                     TapCase{"WhileTheOverviewIsOpen",
                             [](HexagonGame&, testing_support::MapTest&) { Tap("MapButton"); }, false},
-                    TapCase{"WhileTheCellWasJustFreed", [](HexagonGame& cell, testing_support::MapTest&) { cell.FreeHexagon(); },
-                            false}),
+                    TapCase{"WhileTheCellWasJustFreed",
+                            [](HexagonGame& cell, testing_support::MapTest&) { cell.FreeHexagon(); }, false}),
     testing_support::CaseName);
 
 TEST_F(HeroWalkTest, ACellUnderAnotherViewTakesNoTap) {
@@ -217,8 +213,8 @@ struct ArrivalCase : testing_support::NamedCase {
     int row, column;
     bool isStart;
     bool started;
-    ViewIndex view;         // asked for by the arrival
-    int combatRow = -1;     // the cell that fights, if any
+    ViewIndex view;      // asked for by the arrival
+    int combatRow = -1;  // the cell that fights, if any
     int combatColumn = -1;
 };
 
@@ -255,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ArrivalCase{"AnImpassableCellStartsNothing", 0, 1, false, false, ViewIndex::level},
                     ArrivalCase{"AQuietFieldStartsNothing", 2, 0, false, false, ViewIndex::level},
                     ArrivalCase{"AnEnemysCellStartsItsFight", 3, 0, false, true, ViewIndex::level, 3, 0},
-                    ArrivalCase{"AFieldNextToAnAttackerStartsItsFight", 4, 0, false, true, ViewIndex::level, 6, 0}),
+                    ArrivalCase{"AFieldNextToAnAttackerStartsItsFight", 4, 0, false, true, ViewIndex::level,
+                                6, 0}),
     testing_support::CaseName);
 
 TEST_F(HeroWalkTest, ASignpostMovesTheHeroToItsArea) {

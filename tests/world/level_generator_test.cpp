@@ -111,7 +111,8 @@ TEST_P(CheckpointTest, TheReturnCellIsTheLastCityElseTheWayBack) {
     BootOn({"C212", " @.."});
     prefs::kSavepoint.Set(GetParam().savepoint);
     prefs::kCheckpoint.Set(GetParam().checkpoint);
-    const HexagonGame* expected = GetParam().expectedColumn < 0 ? nullptr : &CellAt(0, GetParam().expectedColumn);
+    const HexagonGame* expected =
+        GetParam().expectedColumn < 0 ? nullptr : &CellAt(0, GetParam().expectedColumn);
     EXPECT_EQ(generator().GetCheckpoint(), expected);
 }
 
@@ -135,11 +136,12 @@ struct RespawnCase : testing_support::NamedCase {
 
 class RespawnTest : public LevelGeneratorTest, public testing::WithParamInterface<RespawnCase> {};
 
-// Ten rats, nine of them beaten: showing the map brings back enough that at most 80 % (in hell 50 %) stay down.
-// The one on the hero's own cell is never brought back, even when that leaves more down than the share.
+// Ten rats, nine of them beaten: showing the map brings back enough that at most 80 % (in hell 50 %) stay
+// down. The one on the hero's own cell is never brought back, even when that leaves more down than the share.
 TEST_P(RespawnTest, BeatenEnemiesComeBackUntilTheirShareIsLeft) {
     MakePlan({"@rrrrrrrrrr"}, true, GetParam().area);
-    for (HexagonSave& status : progress_.hexagonStatuses) status.enemyFinished = status.index >= 1 && status.index <= 9;
+    for (HexagonSave& status : progress_.hexagonStatuses)
+        status.enemyFinished = status.index >= 1 && status.index <= 9;
     if (GetParam().heroOnABeatenOne) {
         const engine::Vec2 at = level_.WorldPosition({0, 1});
         prefs::kPlayerX.Set(at.x);
@@ -149,7 +151,8 @@ TEST_P(RespawnTest, BeatenEnemiesComeBackUntilTheirShareIsLeft) {
     Boot();
 
     int defeated = 0;
-    for (int column = 1; column <= 10; ++column) defeated += CellAt(0, column).hexagonSave().enemyFinished ? 1 : 0;
+    for (int column = 1; column <= 10; ++column)
+        defeated += CellAt(0, column).hexagonSave().enemyFinished ? 1 : 0;
     EXPECT_EQ(defeated, GetParam().stayDefeated);
     if (GetParam().heroOnABeatenOne) {
         EXPECT_TRUE(CellAt(0, 1).hexagonSave().enemyFinished);
@@ -157,7 +160,8 @@ TEST_P(RespawnTest, BeatenEnemiesComeBackUntilTheirShareIsLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RespawnTest,
-                         testing::Values(RespawnCase{"InTheVale", 0, false, 8}, RespawnCase{"InHell", 9, false, 5},
+                         testing::Values(RespawnCase{"InTheVale", 0, false, 8},
+                                         RespawnCase{"InHell", 9, false, 5},
                                          RespawnCase{"NeverUnderTheHero", 0, true, 9}),
                          testing_support::CaseName);
 

@@ -78,22 +78,26 @@ void MapTest::MakePlan(const std::vector<std::string>& rows, bool revealed, int 
             const int index = static_cast<int>(r) * width_ + static_cast<int>(c);
             map.layers[0].data.push_back(Tile(cell));
             map.layers[1].data.push_back(Code(cell));
-            if (cell >= '1' && cell <= '9') map.layers[2].objects.push_back({fmt::format("map_0{}.json", cell), index});
+            if (cell >= '1' && cell <= '9')
+                map.layers[2].objects.push_back({fmt::format("map_0{}.json", cell), index});
             if (cell == '@') heroAt = index;
             if ((cell >= 'A' && cell <= 'Z') || cell == '@') names_[cell] = index;
         }
     }
     // The vale's enemies, wherever the map is.
-    const auto enemies = emberlore::Controller::LoadJson(emberlore::area_paths::Enemies(0), std::vector<emberlore::Enemy>());
+    const auto enemies =
+        emberlore::Controller::LoadJson(emberlore::area_paths::Enemies(0), std::vector<emberlore::Enemy>());
     emberlore::prefs::kActualLevel.Set(area);
     level_ = emberlore::BuildLevel(area, map, {}, emberlore::TileTypeAssignments());
     for (emberlore::Hexagon& cell : level_.hexagons) {
         if (cell.index < 0) continue;
         const int code = map.layers[1].data[static_cast<size_t>(cell.index)];
         if (code == kRatId || code == kGoblinId)
-            cell.enemyIndex = static_cast<int>(std::ranges::find(enemies, code, &emberlore::Enemy::id) - enemies.begin());
+            cell.enemyIndex =
+                static_cast<int>(std::ranges::find(enemies, code, &emberlore::Enemy::id) - enemies.begin());
     }
-    WriteDataFile("JSON/Enemies/enemies_" + fmt::format("{:02}", area) + ".json", engine::json::Write(enemies));
+    WriteDataFile("JSON/Enemies/enemies_" + fmt::format("{:02}", area) + ".json",
+                  engine::json::Write(enemies));
     progress_ = {};
     for (const emberlore::Hexagon& cell : level_.hexagons) {
         progress_.hexagonStatuses.push_back({.index = cell.index, .accessible = revealed});
@@ -167,7 +171,8 @@ void MapTest::WalkToEnd() {
 
 emberlore::LevelProgress MapTest::SavedProgress() {
     emberlore::Controller::FlushSaves();
-    return emberlore::Controller::LoadJson(emberlore::area_paths::Progress(area_), emberlore::LevelProgress());
+    return emberlore::Controller::LoadJson(emberlore::area_paths::Progress(area_),
+                                           emberlore::LevelProgress());
 }
 
 }  // namespace testing_support

@@ -296,7 +296,8 @@ namespace {
 
 class CameraFollowTest : public testing_support::MapTest {};
 
-// The camera jumps onto the hero when he is put somewhere, and glides after him while he walks, never past him.
+// The camera jumps onto the hero when he is put somewhere, and glides after him while he walks, never past
+// him.
 TEST_F(CameraFollowTest, TheCameraJumpsToThePlacedHeroAndGlidesAfterHimWithoutOvershooting) {
     BootOn({"@", "_", ".", "_", ".", "_", ".", "_", "T"});
     const engine::Camera* camera = engine::Camera::Main();

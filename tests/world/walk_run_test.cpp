@@ -32,7 +32,8 @@ Vale ValeAndACellThreeStepsOut() {
     const engine::FileSystem files;
     Vale vale;
     const auto map = engine::json::Read<MapJson>(files.ReadAll("content/JSON/Tilemaps/map_00.json"));
-    const auto enemies = engine::json::Read<std::vector<Enemy>>(files.ReadAll("content/JSON/Enemies/enemies_00.json"));
+    const auto enemies =
+        engine::json::Read<std::vector<Enemy>>(files.ReadAll("content/JSON/Enemies/enemies_00.json"));
     vale.level = BuildLevel(0, map, enemies, TileTypeAssignments());
 
     std::unordered_map<int, const Hexagon*> byIndex;
@@ -45,7 +46,8 @@ Vale ValeAndACellThreeStepsOut() {
         if (byIndex.at(next)->enemyIndex >= 0) vale.guard = next;
     }
     const auto free = [&vale](const Hexagon& cell) {
-        return cell.type != CellType::impassable && (cell.enemyIndex == Hexagon::kNoEnemy || cell.index == vale.guard);
+        return cell.type != CellType::impassable &&
+               (cell.enemyIndex == Hexagon::kNoEnemy || cell.index == vale.guard);
     };
     std::unordered_map<int, int> steps{{start->index, 0}};
     std::queue<const Hexagon*> open;
@@ -72,13 +74,15 @@ float Preference(const std::filesystem::path& data, const std::string& key) {
     const engine::PreferenceValues values = store.Load();
     const auto found = values.find(key);
     if (found == values.end()) return -1.0f;
-    return std::visit([](const auto& value) -> float {
-        if constexpr (std::is_arithmetic_v<std::decay_t<decltype(value)>>) {
-            return static_cast<float>(value);
-        } else {
-            return -1.0f;
-        }
-    }, found->second);
+    return std::visit(
+        [](const auto& value) -> float {
+            if constexpr (std::is_arithmetic_v<std::decay_t<decltype(value)>>) {
+                return static_cast<float>(value);
+            } else {
+                return -1.0f;
+            }
+        },
+        found->second);
 }
 
 // The program itself: a fresh game, a tap on a cell three steps away, and a second start. The enemy at the

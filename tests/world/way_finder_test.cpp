@@ -12,13 +12,7 @@ namespace {
 // Two ways of two steps lead from the hero to T: through D, his lower right neighbour, which is linked
 // before E, his bottom one.
 const std::vector<std::string> kTwoWays = {
-    "..",
-    " ..",
-    "@.",
-    " D.",
-    "E.",
-    " T.",
-    "..",
+    "..", " ..", "@.", " D.", "E.", " T.", "..",
 };
 
 struct WayCase : testing_support::NamedCase {
@@ -37,9 +31,8 @@ TEST_P(WayFinderTest, FindsTheShortestWayInLinkOrder) {
     BootOn(rows);
     HexagonGame& start = *Hero();
     // Found where the unchanged plan has it.
-    const auto row = std::ranges::find_if(kTwoWays, [](const std::string& text) {
-        return text.find(GetParam().target) != std::string::npos;
-    });
+    const auto row = std::ranges::find_if(
+        kTwoWays, [](const std::string& text) { return text.find(GetParam().target) != std::string::npos; });
     const int r = static_cast<int>(row - kTwoWays.begin());
     const int column = static_cast<int>(row->find(GetParam().target)) - (r % 2);
     HexagonGame* target = &CellAt(r, column);
@@ -49,15 +42,15 @@ TEST_P(WayFinderTest, FindsTheShortestWayInLinkOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WayFinderTest,
-    testing::Values(WayCase{"ATieGoesToTheCellLinkedFirst", {}, 'T', "@DT"},
-                    WayCase{"AnEnemyIsWalkedAround", {{'D', 'r'}}, 'T', "@ET"},
-                    WayCase{"AWayMayEndOnAnEnemy", {{'E', 'r'}}, 'E', "@r"},
-                    WayCase{"AWayMayEndOnAnImpassableCell", {{'E', '#'}}, 'E', "@#"},
-                    // Both short ways are barred: the long way round goes up and to the right.
-                    WayCase{"TheWayRoundIsTakenWhenTheShortOnesAreBarred", {{'D', '#'}, {'E', 'r'}}, 'T',
-                            "@...T"},
-                    WayCase{"AWalledOffCellHasNoWay", {{'D', '#'}, {'E', '#'}, {'.', '#'}}, 'T', ""},
-                    WayCase{"TheStartIsAWayOfItsOwn", {}, '@', "@"}),
+    testing::Values(
+        WayCase{"ATieGoesToTheCellLinkedFirst", {}, 'T', "@DT"},
+        WayCase{"AnEnemyIsWalkedAround", {{'D', 'r'}}, 'T', "@ET"},
+        WayCase{"AWayMayEndOnAnEnemy", {{'E', 'r'}}, 'E', "@r"},
+        WayCase{"AWayMayEndOnAnImpassableCell", {{'E', '#'}}, 'E', "@#"},
+        // Both short ways are barred: the long way round goes up and to the right.
+        WayCase{"TheWayRoundIsTakenWhenTheShortOnesAreBarred", {{'D', '#'}, {'E', 'r'}}, 'T', "@...T"},
+        WayCase{"AWalledOffCellHasNoWay", {{'D', '#'}, {'E', '#'}, {'.', '#'}}, 'T', ""},
+        WayCase{"TheStartIsAWayOfItsOwn", {}, '@', "@"}),
     testing_support::CaseName);
 
 }  // namespace
@@ -86,7 +79,8 @@ TEST_F(TaskTilesTest, LocksOpenRingByRingUntilTheCountIsSpent) {
     EXPECT_EQ(Names(WayFinder::FindConnectedTaskTiles(Cells("@"), {}, 3)), "BDA");
     EXPECT_EQ(Names(WayFinder::FindConnectedTaskTiles(Cells("@"), {}, 9)), "BDAE");
     Cell('B').hexagonSave().taskFinished = true;
-    EXPECT_EQ(Names(WayFinder::FindConnectedTaskTiles(Cells("@"), {}, 2)), "DE") << "an open lock is passed by";
+    EXPECT_EQ(Names(WayFinder::FindConnectedTaskTiles(Cells("@"), {}, 2)), "DE")
+        << "an open lock is passed by";
 }
 
 TEST_F(TaskTilesTest, ACellNextToTwoOfTheFringeIsTakenForEach) {
