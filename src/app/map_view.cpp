@@ -50,14 +50,7 @@ engine::ui::Text* BuildAreaName(const Box& canvas) {
 
 PlayerAvatar* BuildHero(GameObject& player) {
     auto* avatar = GameObject::Create("Avatar", &player)->AddComponent<PlayerAvatar>();
-    GameObject* ring = GameObject::Create("Ring", &avatar->gameObject());
-    auto* ringPicture = ring->AddComponent<engine::SpriteRenderer>();
-    ringPicture->sprite = engine::Pictures().Get(map_pictures::kHeroRing);
-    avatar->outerRing = ringPicture;
-    GameObject* scaled = GameObject::Create("Figure", &avatar->gameObject());
-    scaled->transform().localPosition = engine::Vec3(HexagonAvatar::kFigureStand);
-    scaled->transform().localScale = {HexagonAvatar::kMapScale, HexagonAvatar::kMapScale, 1.0f};
-    avatar->figureParent = scaled;
+    avatar->outerRing = AddMapPicture(avatar->gameObject(), "Ring", map_pictures::kHeroRing);
     avatar->CreateFigure(CombatSkin::banditPlayer);
     return avatar;
 }

@@ -34,9 +34,14 @@ CombatSkin EquippedSkin() {
 
 void HexagonAvatar::CreateFigure(CombatSkin skin) {
     if (engine::GameObject* old = avatar.get()) engine::GameObject::Destroy(old);
-    engine::GameObject* parent = figureParent.get() ? figureParent.get() : &gameObject();
+    if (!figureParent.get()) {
+        engine::GameObject* holder = engine::GameObject::Create("Figure", &gameObject());
+        holder->transform().localPosition = engine::Vec3(kFigureStand);
+        holder->transform().localScale = {kMapScale, kMapScale, 1.0f};
+        figureParent = holder;
+    }
     engine::GameObject* figure =
-        engine::Engine::Current().templates().Instantiate(FigureTemplateFor(skin), parent);
+        engine::Engine::Current().templates().Instantiate(FigureTemplateFor(skin), figureParent.get());
     figure->transform().localPosition = {0.0f, kFigureOriginAboveSoles, 0.0f};
     figure->AddComponent<MockAnimationMethods>();
     avatar = figure;
@@ -122,11 +127,6 @@ void HexagonEnemy::Build(engine::GameObject& root) {
         enemy->tokenSprites.push_back(engine::Pictures().Get(token));
 
     enemy->enemyLabel = AddFittedLabel(root, palette::kCream);
-
-    engine::GameObject* figure = engine::GameObject::Create("Figure", &root);
-    figure->transform().localPosition = engine::Vec3(kFigureStand);
-    figure->transform().localScale = {kMapScale, kMapScale, 1.0f};
-    enemy->figureParent = figure;
 }
 
 void HexagonEnemy::Initialize(int spriteIndex, int cellRenderIndex, const Enemy& enemy) {

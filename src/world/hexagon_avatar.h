@@ -41,7 +41,8 @@ public:
     int GetRenderOrder() const { return renderIndex; }
     void StartAttackAnim();
 
-    engine::WeakRef<engine::GameObject> figureParent;  // where the figure is made; else this object
+    // Holds the figure at the map's scale, standing at kFigureStand; made with the first figure.
+    engine::WeakRef<engine::GameObject> figureParent;
     engine::WeakRef<engine::GameObject> avatar;
     std::vector<engine::SpriteRenderer*> enemyParts;
     engine::WeakRef<engine::Animator> anim;

@@ -13,6 +13,7 @@
 #include "frame/localization/game_texts.h"
 #include "frame/utility.h"
 #include "sounds/sound_paths.h"
+#include "world/hexagon_avatar.h"
 #include "world/hexagon_game.h"
 #include "world/map_controller.h"
 #include "world/player_controller.h"
@@ -36,8 +37,7 @@ void HexagonFastTravel::Build(GameObject& root) {
     marker->checkpointSprite = engine::Pictures().Get(map_pictures::kReturnMarker);
     marker->travelSound = engine::Sounds().Get(sound_paths::kFastTravel);
 
-    auto* picture = GameObject::Create("Picture", &root)->AddComponent<engine::SpriteRenderer>();
-    picture->sprite = marker->travelSprite;
+    engine::SpriteRenderer* picture = AddMapPicture(root, "Picture", map_pictures::kFastTravelMarker);
     marker->picture = picture;
 
     auto* text = GameObject::Create("Text", &root)->AddComponent<engine::WorldText>();

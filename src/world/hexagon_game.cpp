@@ -95,15 +95,11 @@ void HexagonGame::Instantiate(Hexagon& cell, HexagonSave* status) {
     ownSave_ = {.index = cell.index};
     hexagonSave_ = status ? status : &ownSave_;
     renderIndex_ = cell.row * RenderOrder::LENGTH;
-    if (SpriteRenderer* tile = tile_.get()) {
-        tile->sortingOrder = renderIndex_ + RenderOrder::TILE;
-        const LevelGenerator* generator = LevelGenerator::Instance();
-        const auto image = static_cast<size_t>(cell.imageNumber);
-        if (generator && cell.imageNumber >= 0 && image < generator->tileSprites.size())
-            tile->sprite = engine::Pictures().Get(generator->tileSprites[image]);
-    }
-    if (GameObject* mark = combatMarker_.get())
-        mark->GetComponent<SpriteRenderer>()->sortingOrder = renderIndex_ + RenderOrder::COMBAT_MARKER;
+    SetRenderOrder();
+    const LevelGenerator* generator = LevelGenerator::Instance();
+    const auto image = static_cast<size_t>(cell.imageNumber);
+    if (SpriteRenderer* tile = tile_.get(); tile && generator && image < generator->tileSprites.size())
+        tile->sprite = engine::Pictures().Get(generator->tileSprites[image]);
 }
 
 // --- what the cell holds ---
@@ -115,7 +111,7 @@ const Enemy* HexagonGame::GetEnemy() const {
 }
 
 bool HexagonGame::HasEnemy() const {
-    return QuestEnemy || (NormalEnemy && !hexagonSave_->enemyFinished);
+    return GetEnemy() != nullptr;
 }
 
 bool HexagonGame::HasBlockade() const {
@@ -142,8 +138,7 @@ bool HexagonGame::HasTask() const {
 }
 
 engine::Vec2 HexagonGame::Position() const {
-    const engine::Vec3 at = transform().position();
-    return {at.x, at.y};
+    return transform().position().xy();
 }
 
 // --- the hero ---
@@ -274,7 +269,7 @@ void HexagonGame::BeginFight(bool isForced) {
     if (!enemy) return;
     if (enemy->elite) {
         PlaySound(sound_paths::kStartEliteCombat);
-    } else if (enemy->TokenIndex(averageItemLevel(), hexagon_->enemyLevelBasis) < 2) {
+    } else if (TokenIndex(*enemy) < 2) {
         PlaySound(sound_paths::kStartCombat);
     } else {
         PlaySound(sound_paths::kStartHardCombat);
@@ -407,27 +402,22 @@ void HexagonGame::SetHexagonText() {
         SetColor();
         return;
     }
-    if (GameObject* quest = questMarker_.get() ? &questMarker_->gameObject() : nullptr)
-        quest->SetActive(true);
+    if (HexagonQuest* quest = questMarker_.get()) quest->gameObject().SetActive(true);
 
     if (const Enemy* enemy = GetEnemy()) {
-        SetColor();
         ShowBlockade(false);
         AddEnemy(*enemy);
         SetAggressiveArrows();
-    } else if (HasBlockade()) {
-        SetColor();
-        RemoveEnemy();
-        HideArrows();
-        ShowBlockade(true);
     } else {
-        if (hexagon_->type == CellType::city) ShowMerchant();
-        if (hexagon_->type == CellType::signpost) ShowWaymarker();
-        SetColor();
         RemoveEnemy();
         HideArrows();
-        ShowBlockade(false);
+        ShowBlockade(HasBlockade());
+        if (!HasBlockade()) {
+            if (hexagon_->type == CellType::city) ShowMerchant();
+            if (hexagon_->type == CellType::signpost) ShowWaymarker();
+        }
     }
+    SetColor();
 }
 
 void HexagonGame::SetColor() {
@@ -447,8 +437,11 @@ void HexagonGame::SetDirection(float xDiff) {
 void HexagonGame::ChangeEnemyToken() {
     HexagonEnemy* figure = enemyFigure_.get();
     const Enemy* enemy = GetEnemy();
-    if (figure && enemy)
-        figure->SetEnemyToken(enemy->TokenIndex(averageItemLevel(), hexagon_->enemyLevelBasis));
+    if (figure && enemy) figure->SetEnemyToken(TokenIndex(*enemy));
+}
+
+int HexagonGame::TokenIndex(const Enemy& enemy) const {
+    return enemy.TokenIndex(averageItemLevel(), hexagon_->enemyLevelBasis);
 }
 
 void HexagonGame::ResetEnemy() {
@@ -465,7 +458,7 @@ void HexagonGame::SetEnemyFigureShown(bool shown) {
 void HexagonGame::AddEnemy(const Enemy& enemy) {
     RemoveEnemy();
     auto& figure = engine::Instantiate<HexagonEnemy>(HexagonEnemy::kTemplate, &gameObject());
-    figure.Initialize(enemy.TokenIndex(averageItemLevel(), hexagon_->enemyLevelBasis), renderIndex_, enemy);
+    figure.Initialize(TokenIndex(enemy), renderIndex_, enemy);
     if (SpriteRenderer* elite = figure.enemyElite.get()) elite->gameObject().SetActive(enemy.elite);
     enemyFigure_ = &figure;
 }
@@ -498,15 +491,6 @@ void HexagonGame::ShowWaymarker() {
 }
 
 // --- quest markers ---
-
-const void* HexagonGame::DisplayedQuest() const {
-    // No quest is offered on the map yet.
-    return nullptr;
-}
-
-void HexagonGame::AddQuestMarker() {
-    if (!DisplayedQuest()) return;
-}
 
 void HexagonGame::AddFakeQuestMarker() {
     HexagonQuest& quest = MakeQuestMarker();

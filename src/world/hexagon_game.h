@@ -126,10 +126,7 @@ public:
     void SetAggressiveArrows();
     void SetNeighbourArrows();
 
-    // The quest that the cell shows, if any; none is offered on the map yet.
-    const void* DisplayedQuest() const;
-    void AddQuestMarker();
-    // A marker without a quest, for the narrator's lessons.
+    // A marker without a quest, for the narrator's lessons. Quests themselves are not offered on the map yet.
     void AddFakeQuestMarker();
     void RemoveQuestMarker();
     // The quest marker rises while the hero stands on its cell and fades while he walks over it.
@@ -157,6 +154,8 @@ private:
     void FindParts();
     void OnPointerDown(const engine::ui::PointerEvent& event) override;
 
+    // How much stronger than the hero its enemy is, 0 to 4.
+    int TokenIndex(const Enemy& enemy) const;
     void AddEnemy(const Enemy& enemy);
     void RemoveEnemy();
     void ShowBlockade(bool shown);

@@ -80,39 +80,41 @@ void LevelGenerator::LoadLevel() {
     level = Level();
     levelProgress = {};
     const int area = level.LevelIndex;
+    // Read once: both building the map and placing its enemies need the list.
+    const std::vector<Enemy> enemies = LoadEnemies(area);
     if (JsonExists(area_paths::SavedMap(area))) {
         level = LoadJson(area_paths::SavedMap(area), Level());
         levelProgress = LoadJson(area_paths::Progress(area), LevelProgress());
-        if (level.versionNumber != kGameVersion) Rebuild();
+        if (level.versionNumber != kGameVersion) Rebuild(enemies);
         if (levelProgress.hexagonStatuses.size() < level.hexagons.size())
             levelProgress.AlignWith(level.hexagons);
     } else {
-        BuildFromTemplate();
+        BuildFromTemplate(enemies);
         SaveLevel();
     }
     CreateSceneCells();
     DistributeTasks();
-    DistributeEnemies();
+    DistributeEnemies(enemies);
     DistributeQuests();
     hasStarted = true;
     MapRefresh();
 }
 
-void LevelGenerator::BuildFromTemplate() {
+void LevelGenerator::BuildFromTemplate(const std::vector<Enemy>& enemies) {
     const int area = level.LevelIndex;
     engine::Log::Info(fmt::format("Loading Level ({}) for the first time!", area));
     const auto map = LoadJson(area_paths::MapTemplate(area), MapJson());
-    level = BuildLevel(area, map, LoadEnemies(area), tileTypeAssignments);
+    level = BuildLevel(area, map, enemies, tileTypeAssignments);
     // The hull has no statuses until the saved map is next read; its cells keep their own till then.
     for (const Hexagon& cell : level.hexagons) {
         if (cell.index >= 0) levelProgress.hexagonStatuses.push_back({.index = cell.index});
     }
 }
 
-void LevelGenerator::Rebuild() {
+void LevelGenerator::Rebuild(const std::vector<Enemy>& enemies) {
     const std::vector<HexagonSave> old = std::exchange(levelProgress.hexagonStatuses, {});
     level = Level(level.LevelIndex);
-    BuildFromTemplate();
+    BuildFromTemplate(enemies);
     SaveLevel();
     AdjustHexagonSave(old);
 }
@@ -171,8 +173,7 @@ void LevelGenerator::DistributeTasks() {
     // Task mode's habits come to the map with the habits themselves; until then its cells carry none.
 }
 
-void LevelGenerator::DistributeEnemies() {
-    const std::vector<Enemy> enemies = LoadEnemies(level.LevelIndex);
+void LevelGenerator::DistributeEnemies(const std::vector<Enemy>& enemies) {
     for (HexagonGame* cell : hexTiles_) {
         const int enemyIndex = cell->hexagon().enemyIndex;
         if (enemyIndex == Hexagon::kNoEnemy) {
@@ -226,8 +227,8 @@ void LevelGenerator::SaveLevelProgress() const {
 // --- the refresh ---
 
 void LevelGenerator::RequestRefresh() {
-    const PlayerController* hero = player.get();
-    if (refreshing_ || (hero && hero->InWalkStep())) {
+    // A refresh under way defers a new one by itself.
+    if (const PlayerController* hero = player.get(); hero && hero->InWalkStep()) {
         refreshPending_ = true;
         return;
     }

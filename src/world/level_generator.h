@@ -75,10 +75,10 @@ private:
     void OnEnable() override;
     void OnDestroy() override;
 
-    void BuildFromTemplate();
-    void Rebuild();
+    void BuildFromTemplate(const std::vector<Enemy>& enemies);
+    void Rebuild(const std::vector<Enemy>& enemies);
     void CreateSceneCells();
-    void DistributeEnemies();
+    void DistributeEnemies(const std::vector<Enemy>& enemies);
     void Respawn(const HexagonGame* freed);
 
     engine::Random pseudoRandom_;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/service.h"
 #include "engine/core/time.h"
@@ -74,8 +73,7 @@ void PlayerController::OnEnable() {
 }
 
 engine::Vec2 PlayerController::Position() const {
-    const engine::Vec3 at = transform().position();
-    return {at.x, at.y};
+    return transform().position().xy();
 }
 
 void PlayerController::PlaceAt(engine::Vec2 position) {
@@ -150,7 +148,7 @@ void PlayerController::Walk() {
     const engine::Vec2 at = Position();
     const engine::Vec2 to = goal->Position();
     const float step = speed * engine::Time::deltaTime();
-    const float distance = std::sqrt(DistanceSquared(at, to));
+    const float distance = engine::Vec2::Distance(at, to);
     PlaceAt(distance <= step || distance == 0.0f ? to : at + (to - at) * (step / distance));
     if (DistanceSquared(Position(), to) >= kSamePlace) return;
 
