@@ -4,9 +4,9 @@
 
 #include "app/game.h"
 #include "art/figures/figure_art.h"
+#include "art/figures/figure_templates.h"
+#include "art/figures/skin_replacer.h"
 #include "engine/core/engine.h"
-#include "hero/skins/figure_templates.h"
-#include "hero/skins/skin_replacer.h"
 
 namespace {
 

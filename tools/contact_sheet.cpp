@@ -13,7 +13,7 @@
 #include "app/game.h"
 #include "engine/core/engine.h"
 #include "engine/paint/picture_library.h"
-#include "world/tile_set.h"
+#include "shared/tile_set.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "app/game.h"
+#include "art/figures/figure_templates.h"
+#include "art/figures/skin_replacer.h"
 #include "engine/core/engine.h"
 #include "engine/figure/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
 #include "engine/text/world_text.h"
-#include "hero/skins/figure_templates.h"
-#include "hero/skins/skin_replacer.h"
 
 namespace {
 

@@ -2,12 +2,13 @@
 
 #include "app/empty_frames.h"
 #include "app/scenes.h"
+#include "app/services_hookup.h"
+#include "art/figures/figure_templates.h"
 #include "art/pictures.h"
 #include "engine/core/engine.h"
 #include "frame/panels/dialog_templates.h"
 #include "frame/startup/loading_screen.h"
 #include "frame/startup/scene_index.h"
-#include "hero/skins/figure_templates.h"
 #include "sounds/sounds.h"
 #include "world/hexagon_avatar.h"
 #include "world/hexagon_fast_travel.h"
@@ -17,6 +18,7 @@
 namespace emberlore {
 
 void InstallGame(engine::Engine& engine) {
+    HookUpServices();
     art::RegisterPictures();
     RegisterSounds();
     RegisterFigureTemplates(engine.templates());

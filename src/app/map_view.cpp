@@ -13,7 +13,7 @@
 #include "frame/views/pinch_zoom.h"
 #include "frame/views/reference_scene.h"
 #include "frame/views/side_menu.h"
-#include "hero/skins/combat_skin.h"
+#include "shared/combat_skin.h"
 #include "sounds/sound_paths.h"
 #include "world/camera_controller.h"
 #include "world/camera_drag.h"

@@ -4,6 +4,7 @@
 
 #include "app/empty_frames.h"
 #include "app/map_view.h"
+#include "art/figures/skin_replacer.h"
 #include "engine/core/engine.h"
 #include "frame/audio/audio_builder.h"
 #include "frame/audio/game_mixers.h"
@@ -18,7 +19,6 @@
 #include "frame/views/menu.h"
 #include "frame/views/reference_scene.h"
 #include "frame/views/side_menu.h"
-#include "hero/skins/skin_replacer.h"
 
 namespace emberlore {
 

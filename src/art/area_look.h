@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "art/props.h"
-#include "frame/map_level.h"
+#include "shared/map_level.h"
 
 namespace emberlore::art {
 

@@ -3,7 +3,7 @@
 #include "art/area_look.h"
 #include "art/pictures.h"
 #include "engine/paint/picture_library.h"
-#include "world/tile_set.h"
+#include "shared/tile_set.h"
 
 // A tile is drawn with the centre of its top face at the origin.
 namespace emberlore::art {

@@ -6,7 +6,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/game_object.h"
-#include "frame/localization/content_translations.h"
+#include "shared/content_translations.h"
 
 namespace emberlore {
 
@@ -46,20 +46,15 @@ public:
     static void SendEmail();
     static std::string EscapeUrl(std::string_view text);
 
-    // A text in the current language; where that is missing in English, and else in German. The lookup gives
-    // the text for a language code, or the empty text.
-    static std::string GetTranslation(std::string_view german,
-                                      const std::function<std::string(std::string_view code)>& lookup);
-    static std::string GetTranslation(std::string_view german, std::string_view english);
-    static std::string GetTranslation(std::string_view german, const Translations<>& translations);
+    // A text in the current language; where that is missing in English, and else in German.
+    static std::string GetTranslation(std::string_view german, std::string_view english) {
+        return ContentTranslations::InCurrentLanguage(german, english);
+    }
     // Select picks one text of a translation record, as &TalentTranslation::name does.
-    template <class T, class Select>
+    template <class T, class Select = std::identity>
     static std::string GetTranslation(std::string_view german, const Translations<T>& translations,
-                                      Select select) {
-        return GetTranslation(german, [&](std::string_view code) {
-            const auto found = translations.find(code);
-            return found == translations.end() ? std::string() : std::invoke(select, found->second);
-        });
+                                      Select select = {}) {
+        return ContentTranslations::InCurrentLanguage(german, translations, select);
     }
 };
 

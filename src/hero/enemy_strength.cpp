@@ -2,7 +2,7 @@
 
 #include "engine/core/saturate.h"
 #include "frame/constants.h"
-#include "hero/enemy.h"
+#include "shared/enemy.h"
 
 namespace emberlore {
 

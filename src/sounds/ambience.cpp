@@ -1,4 +1,4 @@
-#include "frame/map_level.h"
+#include "shared/map_level.h"
 #include "sounds/instruments.h"
 #include "sounds/recipe.h"
 #include "sounds/sound_paths.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/json/fwd.h"
-#include "world/neighbour_position.h"
-#include "world/tile_set.h"
+#include "shared/neighbour_position.h"
+#include "shared/tile_set.h"
 
 namespace emberlore {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "art/figures/figure_templates.h"
+#include "art/figures/skin_replacer.h"
 #include "art/map_pictures.h"
 #include "art/palette.h"
 #include "engine/core/engine.h"
@@ -11,9 +13,7 @@
 #include "engine/scene/templates.h"
 #include "engine/text/world_text.h"
 #include "frame/views/reference_scene.h"
-#include "hero/enemy.h"
-#include "hero/skins/figure_templates.h"
-#include "hero/skins/skin_replacer.h"
+#include "shared/enemy.h"
 #include "world/auto_text_sizer.h"
 #include "world/hexagon_game.h"
 

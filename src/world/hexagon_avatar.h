@@ -7,7 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/render/sprite.h"
-#include "hero/skins/combat_skin.h"
+#include "shared/combat_skin.h"
 
 namespace engine {
 class Animator;

@@ -5,7 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/signal.h"
 #include "engine/ui/pointer.h"
-#include "hero/enemy.h"
+#include "shared/enemy.h"
 #include "world/hexagon.h"
 #include "world/level_progress.h"
 

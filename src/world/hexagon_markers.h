@@ -7,7 +7,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/render/sprite.h"
-#include "world/neighbour_position.h"
+#include "shared/neighbour_position.h"
 
 namespace engine {
 class Animator;

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "hero/enemy.h"
+#include "shared/enemy.h"
 #include "world/level.h"
 #include "world/map_template.h"
 

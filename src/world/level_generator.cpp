@@ -12,7 +12,6 @@
 #include "frame/utility.h"
 #include "frame/views/menu.h"
 #include "frame/views/reference_scene.h"
-#include "services/online/app_rating_manager.h"
 #include "world/hexagon_game.h"
 #include "world/level_builder.h"
 #include "world/map_encounters.h"
@@ -270,7 +269,7 @@ void LevelGenerator::MapRefresh() {
         HexagonGame* under = hero->GetUnderlyingHexTile();
         if (under && prefs::kTasksOn.Get() == 1 && !under->hexagonSave().taskFinished) under->RemoveTask();
         const bool started = under && under->Arrived(true);
-        if (!started) AppRatingManager::TryShowRating(false);
+        if (!started) Encounters().tryShowRating(false);
     }
     refreshing_ = false;
     SaveLevelProgress();

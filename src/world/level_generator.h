@@ -7,10 +7,10 @@
 
 #include "engine/random/random.h"
 #include "frame/files/controller.h"
-#include "hero/enemy.h"
+#include "shared/enemy.h"
+#include "shared/tile_set.h"
 #include "world/level.h"
 #include "world/level_progress.h"
-#include "world/tile_set.h"
 
 namespace engine::ui {
 class Text;

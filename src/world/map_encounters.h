@@ -10,8 +10,8 @@ class Enemy;
 class HexagonGame;
 
 // What the map asks of the parts of the game that stand on it: the narrator's lessons, the choice before a
-// forced fight, the hero's experience and the difficulty. Each of those parts puts in its own answer; until
-// then the map plays on with these.
+// forced fight, the hero's experience, the difficulty and the review prompt. Each of those parts puts in its
+// own answer; until then the map plays on with these.
 struct MapEncounters {
     // False while an open lesson of the narrator forbids fighting.
     std::function<bool()> isAllowingCombat = [] { return true; };
@@ -22,6 +22,8 @@ struct MapEncounters {
     std::function<int(const Enemy&)> gainExpForEnemy = [](const Enemy&) { return 0; };
     // One step of progress toward the next difficulty level.
     std::function<void()> addDifficultyProgress = [] {};
+    // May ask for a store review once the hero stands on the map with nothing to do; the flag forces it.
+    std::function<void(bool)> tryShowRating = [](bool) {};
 };
 
 inline MapEncounters& Encounters() {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/json/fwd.h"
-#include "frame/localization/content_translations.h"
+#include "shared/content_translations.h"
 
 namespace emberlore {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ordered_map.h"
-#include "world/neighbour_position.h"
+#include "shared/neighbour_position.h"
 
 namespace emberlore {
 

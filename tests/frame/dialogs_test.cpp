@@ -8,7 +8,6 @@
 #include "engine/text/world_text.h"
 #include "frame/colors.h"
 #include "frame/localization/game_texts.h"
-#include "frame/localization/language_settings.h"
 #include "frame/panels/block_action_panel.h"
 #include "frame/panels/confirm_panel_controller.h"
 #include "frame/panels/fading_text_controller.h"
@@ -17,6 +16,7 @@
 #include "frame/panels/panel_manager.h"
 #include "frame/panels/progress_window_controller.h"
 #include "frame/views/reference_scene.h"
+#include "shared/language_settings.h"
 #include "sounds/sound_paths.h"
 #include "support/screen_test.h"
 

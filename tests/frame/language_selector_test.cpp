@@ -1,6 +1,6 @@
 #include "frame/widgets/language_selector.h"
 
-#include "frame/localization/language_settings.h"
+#include "shared/language_settings.h"
 #include "support/screen_test.h"
 
 namespace emberlore {

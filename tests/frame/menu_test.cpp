@@ -7,10 +7,10 @@
 #include "engine/ui/text.h"
 #include "frame/audio/game_mixers.h"
 #include "frame/files/controller.h"
-#include "frame/localization/language_settings.h"
 #include "frame/views/reference_scene.h"
 #include "frame/views/save_position.h"
 #include "frame/views/side_menu.h"
+#include "shared/language_settings.h"
 #include "support/running_game_test.h"
 #include "support/touch.h"
 

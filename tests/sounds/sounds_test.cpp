@@ -1,5 +1,5 @@
 #include "engine/audio/sound_library.h"
-#include "frame/map_level.h"
+#include "shared/map_level.h"
 #include "sounds/instruments.h"
 #include "sounds/levels.h"
 #include "sounds/sound_paths.h"

@@ -8,7 +8,7 @@
 #include "engine/json/json.h"
 #include "frame/files/controller.h"
 #include "frame/preference_keys.h"
-#include "hero/enemy.h"
+#include "shared/enemy.h"
 #include "support/touch.h"
 #include "world/level_builder.h"
 #include "world/level_generator.h"

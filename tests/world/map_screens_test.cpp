@@ -6,8 +6,8 @@
 
 #include "engine/platform/device.h"
 #include "engine/render/screenshot.h"
-#include "frame/map_level.h"
 #include "frame/preference_keys.h"
+#include "shared/map_level.h"
 #include "support/running_game_test.h"
 #include "world/hexagon_game.h"
 #include "world/level_generator.h"

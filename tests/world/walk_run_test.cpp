@@ -7,7 +7,7 @@
 #include "engine/json/json.h"
 #include "engine/store/file_system.h"
 #include "engine/store/sqlite_preference_store.h"
-#include "hero/enemy.h"
+#include "shared/enemy.h"
 #include "support/engine_test.h"
 #include "support/process.h"
 #include "world/level_builder.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/map_level.h"
-#include "hero/enemy.h"
+#include "shared/enemy.h"
+#include "shared/map_level.h"
 #include "world/level.h"
 #include "world/map_template.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "frame/map_level.h"
-#include "world/tile_set.h"
+#include "shared/map_level.h"
+#include "shared/tile_set.h"
 
 namespace emberlore::areas {
 

@@ -8,7 +8,7 @@
 
 #include "areas/calm.h"
 #include "areas/cell_graph.h"
-#include "frame/localization/language_settings.h"
+#include "shared/language_settings.h"
 
 namespace emberlore::areas {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "areas/terrain.h"
-#include "hero/enemy.h"
+#include "shared/enemy.h"
 
 namespace emberlore::areas {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "areas/area_plan.h"
-#include "hero/enemy.h"
+#include "shared/enemy.h"
 
 namespace emberlore::areas {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "world/neighbour_position.h"
+#include "shared/neighbour_position.h"
 
 namespace emberlore::areas {
 namespace {

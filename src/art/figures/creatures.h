@@ -1,7 +1,7 @@
 #pragma once
 
 #include "art/figures/colors.h"
-#include "hero/skins/combat_skin.h"
+#include "shared/combat_skin.h"
 
 namespace emberlore::figure_art {
 

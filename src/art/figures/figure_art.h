@@ -4,7 +4,7 @@
 
 #include "art/figures/rig.h"
 #include "engine/render/sprite.h"
-#include "hero/skins/combat_skin.h"
+#include "shared/combat_skin.h"
 
 namespace emberlore {
 

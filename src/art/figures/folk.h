@@ -3,7 +3,7 @@
 #include <array>
 
 #include "art/figures/garb.h"
-#include "hero/skins/combat_skin.h"
+#include "shared/combat_skin.h"
 
 namespace emberlore::figure_art {
 

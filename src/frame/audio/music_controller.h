@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/audio/audio_source.h"
-#include "frame/map_level.h"
+#include "shared/map_level.h"
 
 namespace emberlore {
 

@@ -10,8 +10,8 @@
 #include "engine/store/file_system.h"
 #include "engine/store/paths.h"
 #include "frame/files/save_context.h"
+#include "frame/frame_services.h"
 #include "frame/utility.h"
-#include "services/save/save_migration.h"
 
 namespace emberlore {
 namespace {
@@ -99,7 +99,7 @@ bool LoadACopy(const std::string& fullpath, const ReadRecord& read, IfMissing if
 }  // namespace
 
 void Controller::Load(std::string_view path, const Reader& read) {
-    SaveMigration::EnsureUpToDate();
+    Services().ensureSaveUpToDate();
     const std::string fullpath = GetFullPath(path);
     try {
         auto text = ReadLocked(fullpath);

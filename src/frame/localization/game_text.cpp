@@ -1,7 +1,7 @@
 #include "frame/localization/game_text.h"
 
-#include "frame/localization/language_settings.h"
 #include "frame/localization/localization.h"
+#include "shared/language_settings.h"
 
 namespace emberlore {
 

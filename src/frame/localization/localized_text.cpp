@@ -2,9 +2,9 @@
 
 #include "engine/text/world_text.h"
 #include "engine/ui/text.h"
-#include "frame/localization/language_settings.h"
 #include "frame/localization/localization.h"
 #include "frame/utility.h"
+#include "shared/language_settings.h"
 
 namespace emberlore {
 

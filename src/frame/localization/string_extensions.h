@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/text/strings.h"
-#include "frame/localization/language_settings.h"
+#include "shared/language_settings.h"
 
 namespace emberlore::StringExtensions {
 

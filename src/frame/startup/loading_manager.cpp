@@ -4,7 +4,7 @@
 #include <deque>
 
 #include "engine/core/engine.h"
-#include "services/online/consent_manager.h"
+#include "frame/frame_services.h"
 
 namespace emberlore {
 
@@ -33,8 +33,8 @@ engine::Routine LoadingManager::LoadSceneAsync(LoadingScreen& screen, SceneIndex
 
     // A failing service must not leave the player in front of the loading screen for good.
     try {
-        co_await ConsentManager::WaitForRegion();
-        const bool promptIsOpen = ConsentManager::CheckConsent();
+        co_await Services().waitForConsentRegion();
+        const bool promptIsOpen = Services().checkConsent();
         if (!promptIsOpen) co_await WaitForFramerateStabilize();
     } catch (...) {
         engine::LogEscapedException("consent check", std::current_exception());

@@ -4,13 +4,10 @@
 #include "engine/core/time.h"
 #include "frame/audio/audio_controller.h"
 #include "frame/files/controller.h"
+#include "frame/frame_services.h"
 #include "frame/log_manager.h"
 #include "frame/preference_keys.h"
 #include "frame/utility.h"
-#include "services/online/analytics_manager.h"
-#include "services/online/remote_settings_manager.h"
-#include "services/scores/cloud_services_manager.h"
-#include "services/scores/leaderboard_controller.h"
 
 namespace emberlore {
 
@@ -34,8 +31,7 @@ void ShowFullLife() {
 
 void Setup::Awake() {
     if (prefs::kIsGameStarted.Get() == 0) OnNewGame();
-    CloudServicesManager::Setup();
-    RemoteSettingsManager::Setup();
+    Services().startServices();
     LogManager::Setup();
     CapFramerate();
     InvokeRepeating("CheckSaveExceptions", kSaveCheckSeconds, kSaveCheckSeconds, CheckSaveExceptions);
@@ -45,12 +41,10 @@ void Setup::OnNewGame() {
     prefs::kVolumeMusic.Set(first_run::kVolumeMusic);
     prefs::kVolumeSounds.Set(first_run::kVolumeSounds);
     prefs::kZoomLevel.Set(Utility::IsSmartphone() ? first_run::kZoomLevelOnPhone : first_run::kZoomLevel);
-    AnalyticsManager::NewGame();
+    Services().newGame();
     prefs::kIsGameStarted.Set(first_run::kIsGameStarted);
     prefs::kPlayerLife.Set(first_run::kPlayerLife);
     prefs::kPlayerLevel.Set(first_run::kPlayerLevel);
-    CloudServicesManager::ExecuteWhenLoggedIn(
-        [] { LeaderboardController::AddPlayerLevel(first_run::kPlayerLevel); });
     ShowFullLife();
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
-#include "frame/map_level.h"
+#include "shared/map_level.h"
 
 namespace emberlore {
 

@@ -9,14 +9,13 @@
 #include "frame/audio/audio_controller.h"
 #include "frame/audio/music_controller.h"
 #include "frame/files/controller.h"
-#include "frame/localization/language_settings.h"
+#include "frame/frame_services.h"
 #include "frame/preference_keys.h"
 #include "frame/startup/loading_manager.h"
 #include "frame/views/reference_scene.h"
 #include "frame/views/save_position.h"
 #include "frame/views/side_menu.h"
-#include "services/online/analytics_manager.h"
-#include "services/online/attribution_analytics.h"
+#include "shared/language_settings.h"
 
 namespace emberlore {
 
@@ -169,8 +168,7 @@ void Menu::MoveBetweenNormalLevels(int targetLevel) {
     if (!engine::Resources::Exists(engine::Format("JSON/Tilemaps/map_{0:D2}", targetLevel))) return;
     const int currentLevel = prefs::kActualLevel.Get();
     if (targetLevel > currentLevel) {
-        AnalyticsManager::LevelComplete();
-        AttributionAnalytics::TrackLevelComplete();
+        Services().levelComplete();
     }
     prefs::kCheckpoint.Set(currentLevel);
     prefs::kActualLevel.Set(targetLevel);

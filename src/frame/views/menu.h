@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "frame/map_level.h"
 #include "frame/views/view_index.h"
+#include "shared/map_level.h"
 
 namespace emberlore {
 

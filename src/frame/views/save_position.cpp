@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/json/json.h"
-#include "frame/map_level.h"
 #include "frame/preference_keys.h"
+#include "shared/map_level.h"
 
 namespace emberlore {
 

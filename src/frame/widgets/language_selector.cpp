@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/localization/language_settings.h"
 #include "frame/ui/kit.h"
+#include "shared/language_settings.h"
 
 namespace emberlore {
 

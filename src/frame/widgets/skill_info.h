@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
-#include "hero/tutorial/tutorial_combat_phase.h"
+#include "shared/tutorial_combat_phase.h"
 
 namespace engine::ui {
 class Button;

@@ -1,4 +1,4 @@
-#include "hero/skins/mesh_combiner_with_callback.h"
+#include "art/figures/mesh_combiner_with_callback.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "hero/skins/combat_skin.h"
+#include "shared/combat_skin.h"
 
 namespace engine {
 class TemplateRegistry;

@@ -4,9 +4,9 @@
 
 #include "engine/core/math.h"
 #include "engine/json/fwd.h"
-#include "frame/localization/content_translations.h"
-#include "hero/skins/combat_skin.h"
-#include "world/neighbour_position.h"
+#include "shared/combat_skin.h"
+#include "shared/content_translations.h"
+#include "shared/neighbour_position.h"
 
 namespace emberlore {
 

@@ -1,4 +1,4 @@
-#include "hero/skins/combat_skin.h"
+#include "shared/combat_skin.h"
 
 #include <algorithm>
 #include <array>

@@ -1,14 +1,14 @@
-#include "hero/skins/figure_templates.h"
+#include "art/figures/figure_templates.h"
 
 #include <cmath>
 #include <optional>
 
 #include "art/figures/figure_art.h"
+#include "art/figures/mesh_combiner_with_callback.h"
 #include "engine/core/service.h"
 #include "engine/figure/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/templates.h"
-#include "hero/skins/mesh_combiner_with_callback.h"
 
 namespace emberlore {
 namespace {

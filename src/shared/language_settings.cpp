@@ -1,4 +1,4 @@
-#include "frame/localization/language_settings.h"
+#include "shared/language_settings.h"
 
 #include <algorithm>
 #include <stdexcept>

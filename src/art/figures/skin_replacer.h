@@ -4,7 +4,7 @@
 #include <map>
 
 #include "engine/core/component.h"
-#include "hero/skins/combat_skin.h"
+#include "shared/combat_skin.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -1,4 +1,4 @@
-#include "hero/skins/skin.h"
+#include "art/figures/skin.h"
 
 namespace emberlore {
 

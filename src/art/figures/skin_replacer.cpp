@@ -1,14 +1,14 @@
-#include "hero/skins/skin_replacer.h"
+#include "art/figures/skin_replacer.h"
 
 #include <string>
 #include <vector>
 
 #include "art/figures/figure_art.h"
+#include "art/figures/figure_templates.h"
+#include "art/figures/skin.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
-#include "hero/skins/figure_templates.h"
-#include "hero/skins/skin.h"
 
 namespace emberlore {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <set>
 
+#include "art/figures/figure_templates.h"
+#include "art/figures/mesh_combiner_with_callback.h"
+#include "art/figures/skin.h"
+#include "art/figures/skin_replacer.h"
 #include "engine/figure/animator.h"
 #include "engine/render/sprite_renderer.h"
-#include "hero/skins/figure_templates.h"
-#include "hero/skins/mesh_combiner_with_callback.h"
-#include "hero/skins/skin.h"
-#include "hero/skins/skin_replacer.h"
 #include "support/game_test.h"
 
 namespace emberlore {

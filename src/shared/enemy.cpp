@@ -1,4 +1,4 @@
-#include "hero/enemy.h"
+#include "shared/enemy.h"
 
 #include <fmt/format.h>
 
@@ -8,7 +8,6 @@
 #include "engine/core/saturate.h"
 #include "engine/json/json.h"
 #include "engine/text/strings.h"
-#include "frame/utility.h"
 
 namespace emberlore {
 
@@ -105,7 +104,7 @@ Enemy Enemy::NoEnemy() {
 }
 
 std::string Enemy::Name() const {
-    return Utility::GetTranslation(name, translations);
+    return ContentTranslations::InCurrentLanguage(name, translations);
 }
 
 std::string Enemy::translation() const {

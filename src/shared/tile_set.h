@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/map_level.h"
+#include "shared/map_level.h"
 
 namespace emberlore {
 

@@ -1,4 +1,4 @@
-#include "world/tile_set.h"
+#include "shared/tile_set.h"
 
 #include <fmt/format.h>
 

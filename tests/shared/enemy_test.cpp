@@ -1,4 +1,4 @@
-#include "hero/enemy.h"
+#include "shared/enemy.h"
 
 #include <fmt/format.h>
 
