@@ -15,7 +15,7 @@
 #include "hero/skins/figure_templates.h"
 #include "hero/skins/skin_replacer.h"
 #include "world/auto_text_sizer.h"
-#include "world/hexagon_game.h"
+#include "world/render_order.h"
 
 namespace emberlore {
 
