@@ -21,8 +21,6 @@ class HexagonMerchant;
 class HexagonQuest;
 class HexagonTask;
 class HexagonWaymarker;
-class LevelGenerator;
-class WayFinder;
 
 // One cell of the map in the scene: what a tap on it does, what the hero's arrival on it starts, the reveal
 // around it and the fights of its enemy.

@@ -14,10 +14,10 @@ namespace emberlore {
 
 namespace {
 
-// A level's cells by index, as its scene cells are made: a cell without a type is none, and of two cells
+// A level's cells by index, taken as the scene takes them: a cell of type none is left out, and of two cells
 // with one index the first counts. The template's cells are numbered by grid place from 0 and the hull from
-// -1 down, so a table from the lowest index to the highest is dense; a saved map numbered far apart is
-// looked up the slow way in the cells that do not fit.
+// -1 down, so a table from the lowest index to the highest is dense; the cells of a saved map numbered far
+// apart that do not fit in it are looked up one by one.
 class CellsByIndex {
 public:
     explicit CellsByIndex(const Level& level) : cells_(level.hexagons) {
