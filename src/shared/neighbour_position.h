@@ -36,6 +36,19 @@ struct GridPosition {
         return *this;
     }
 
+    // The direction back: a cell lies in the opposite direction as seen from its neighbour.
+    static constexpr NeighbourPosition Opposite(NeighbourPosition direction) {
+        switch (direction) {
+            case NeighbourPosition::t: return NeighbourPosition::b;
+            case NeighbourPosition::b: return NeighbourPosition::t;
+            case NeighbourPosition::uL: return NeighbourPosition::lR;
+            case NeighbourPosition::lL: return NeighbourPosition::uR;
+            case NeighbourPosition::uR: return NeighbourPosition::lL;
+            case NeighbourPosition::lR: return NeighbourPosition::uL;
+        }
+        return direction;
+    }
+
     constexpr bool operator==(const GridPosition&) const = default;
 };
 

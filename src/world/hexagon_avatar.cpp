@@ -15,7 +15,7 @@
 #include "frame/views/reference_scene.h"
 #include "shared/enemy.h"
 #include "world/auto_text_sizer.h"
-#include "world/hexagon_game.h"
+#include "world/render_order.h"
 
 namespace emberlore {
 

@@ -17,6 +17,7 @@
 #include "world/hexagon_game.h"
 #include "world/map_controller.h"
 #include "world/player_controller.h"
+#include "world/render_order.h"
 
 namespace emberlore {
 

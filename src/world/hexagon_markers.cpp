@@ -17,6 +17,7 @@
 #include "world/auto_text_sizer.h"
 #include "world/hexagon_avatar.h"
 #include "world/hexagon_game.h"
+#include "world/render_order.h"
 
 namespace emberlore {
 

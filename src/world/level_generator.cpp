@@ -17,20 +17,13 @@
 #include "world/map_encounters.h"
 #include "world/map_template.h"
 #include "world/player_controller.h"
+#include "world/single_instance.h"
 
 namespace emberlore {
 
 using engine::GameObject;
 
 namespace {
-
-struct Single {
-    engine::WeakRef<LevelGenerator> instance;
-};
-
-Single& State() {
-    return engine::Service<Single>();
-}
 
 std::vector<Enemy> LoadEnemies(int area) {
     return Controller::LoadJson<std::vector<Enemy>>(area_paths::Enemies(area), {});
@@ -43,7 +36,7 @@ constexpr float kDefeatedShareInHell = 0.5f;
 }  // namespace
 
 LevelGenerator* LevelGenerator::Instance() {
-    return State().instance.get();
+    return SingleInstance<LevelGenerator>::Get();
 }
 
 LevelGenerator::LevelGenerator() : tileTypeAssignments(TileTypeAssignments()), pseudoRandom_(0) {
@@ -54,7 +47,7 @@ LevelGenerator::LevelGenerator() : tileTypeAssignments(TileTypeAssignments()), p
 }
 
 void LevelGenerator::Awake() {
-    State().instance = this;
+    SingleInstance<LevelGenerator>::Set(*this);
     if (ReferenceScene* references = ReferenceScene::Instance()) references->levelGenerator = this;
 }
 
@@ -69,7 +62,7 @@ void LevelGenerator::OnEnable() {
 
 void LevelGenerator::OnDestroy() {
     Controller::OnDestroy();
-    if (State().instance.get() == this) State().instance = nullptr;
+    SingleInstance<LevelGenerator>::Forget(*this);
 }
 
 // --- loading and building ---

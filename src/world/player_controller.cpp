@@ -16,6 +16,7 @@
 #include "world/hexagon_avatar.h"
 #include "world/hexagon_game.h"
 #include "world/level_generator.h"
+#include "world/single_instance.h"
 
 namespace emberlore {
 
@@ -25,14 +26,9 @@ namespace {
 constexpr float kSamePlace = 9.9999994e-11f;
 constexpr engine::Color kPotsUnusable = engine::Color::Bytes(225, 225, 225, 127);
 
-struct Single {
-    engine::WeakRef<PlayerController> instance;
+struct Walks {
     bool movementFixed = false;
 };
-
-Single& State() {
-    return engine::Service<Single>();
-}
 
 float DistanceSquared(engine::Vec2 a, engine::Vec2 b) {
     const engine::Vec2 d = a - b;
@@ -48,19 +44,19 @@ int NeededExp(int level) {
 }  // namespace
 
 PlayerController* PlayerController::Instance() {
-    return State().instance.get();
+    return SingleInstance<PlayerController>::Get();
 }
 
 bool& PlayerController::MovementFixed() {
-    return State().movementFixed;
+    return engine::Service<Walks>().movementFixed;
 }
 
 void PlayerController::Awake() {
-    State().instance = this;
+    SingleInstance<PlayerController>::Set(*this);
 }
 
 void PlayerController::OnDestroy() {
-    if (State().instance.get() == this) State().instance = nullptr;
+    SingleInstance<PlayerController>::Forget(*this);
 }
 
 void PlayerController::OnEnable() {

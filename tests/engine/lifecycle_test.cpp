@@ -4,53 +4,29 @@
 #include <vector>
 
 #include "support/engine_test.h"
+#include "support/step_recorder.h"
 
 using namespace engine;
 using testing_support::EngineTest;
+using testing_support::StepRecorder;
 
 namespace {
 
-std::vector<std::string>* g_trace = nullptr;
-
-class Tracer : public Component {
-public:
-    explicit Tracer(std::string id) : id_(std::move(id)) {}
-    int updates = 0;
-
-protected:
-    void Awake() override { Log("Awake"); }
-    void OnEnable() override { Log("OnEnable"); }
-    void Start() override { Log("Start"); }
-    void Update() override {
-        if (updates++ == 0) Log("Update");
-    }
-    void OnDisable() override { Log("OnDisable"); }
-    void OnDestroy() override { Log("OnDestroy"); }
-
-private:
-    void Log(const char* step) { g_trace->push_back(id_ + "." + step); }
-    std::string id_;
-};
-
 class LifecycleTest : public EngineTest {
 protected:
-    LifecycleTest() { g_trace = &trace; }
-    ~LifecycleTest() override {
-        engine_.reset();
-        g_trace = nullptr;
-    }
+    ~LifecycleTest() override { engine_.reset(); }
     std::vector<std::string> trace;
 };
 
 TEST_F(LifecycleTest, SceneObjectsAllWakeBeforeAnyStartsAndStartPrecedesFirstUpdate) {
     SceneDefinition def{"Two",
-                        {[] {
+                        {[this] {
                              auto* a = GameObject::Create("A");
-                             a->AddComponent<Tracer>("a");
+                             a->AddComponent<StepRecorder>(trace, "a");
                          },
-                         [] {
+                         [this] {
                              auto* b = GameObject::Create("B");
-                             b->AddComponent<Tracer>("b");
+                             b->AddComponent<StepRecorder>(trace, "b");
                          }}};
     engine().scenes().Register(5, def);
     engine().scenes().LoadSceneAsync(5);
@@ -64,11 +40,11 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationAndDisabledComponentSt
     auto* root = GameObject::Create("Root");
     root->SetActive(false);
     auto* child = GameObject::Create("Child", root);
-    child->AddComponent<Tracer>("c");
+    child->AddComponent<StepRecorder>(trace, "c");
     Step();
     EXPECT_TRUE(trace.empty());
 
-    auto* d = root->AddComponent<Tracer>("d");
+    auto* d = root->AddComponent<StepRecorder>(trace, "d");
     d->SetEnabled(false);
     root->SetActive(true);
     Step();
@@ -83,7 +59,7 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationAndDisabledComponentSt
 TEST_F(LifecycleTest, DeactivationDisablesTheSubtreeAndReactivationEnablesWithoutSecondStart) {
     auto* root = GameObject::Create("Root");
     auto* child = GameObject::Create("Child", root);
-    child->AddComponent<Tracer>("c");
+    child->AddComponent<StepRecorder>(trace, "c");
     Step();
     trace.clear();
     root->SetActive(false);
@@ -105,7 +81,7 @@ TEST_F(LifecycleTest, OnEnableFindsItsChildrenActiveAndMayHideItsOwnObjectAgain)
     auto* view = GameObject::Create("View");
     view->SetActive(false);
     auto* child = GameObject::Create("Child", view);
-    child->AddComponent<Tracer>("child");
+    child->AddComponent<StepRecorder>(trace, "child");
     auto* shy = view->AddComponent<Shy>();
 
     view->SetActive(true);
@@ -118,7 +94,8 @@ TEST_F(LifecycleTest, OnEnableFindsItsChildrenActiveAndMayHideItsOwnObjectAgain)
 
 TEST_F(LifecycleTest, WhatAFrameMakesStartsBeforeThatFrameIsDrawn) {
     auto* maker = GameObject::Create("Maker")->AddComponent<Component>();
-    maker->Invoke("Make", 0.0, [] { GameObject::Create("Made")->AddComponent<Tracer>("made"); });
+    maker->Invoke("Make", 0.0,
+                  [this] { GameObject::Create("Made")->AddComponent<StepRecorder>(trace, "made"); });
     Step();
     EXPECT_EQ(trace, (std::vector<std::string>{"made.Awake", "made.OnEnable", "made.Start"}));
 }
@@ -126,12 +103,16 @@ TEST_F(LifecycleTest, WhatAFrameMakesStartsBeforeThatFrameIsDrawn) {
 TEST_F(LifecycleTest, ServicesOutlastTheObjectsAndEndWithTheirEngine) {
     struct Tally {
         int count = 0;
-        ~Tally() { g_trace->push_back("tally." + std::to_string(count)); }
+        std::vector<std::string>* trace = nullptr;
+        ~Tally() {
+            if (trace) trace->push_back("tally." + std::to_string(count));
+        }
     };
     struct CountsItsEnd : Component {
         void OnDestroy() override { ++Service<Tally>().count; }
     };
     Service<Tally>().count = 5;
+    Service<Tally>().trace = &trace;
     GameObject::Create("Counter")->AddComponent<CountsItsEnd>();
 
     engine_.reset();
@@ -143,7 +124,7 @@ TEST_F(LifecycleTest, ServicesOutlastTheObjectsAndEndWithTheirEngine) {
 TEST_F(LifecycleTest, DestroyIsDeferredToFrameEndAndSeenOnce) {
     auto* o = GameObject::Create("Doomed");
     auto* child = GameObject::Create("Child", o);
-    child->AddComponent<Tracer>("c");
+    child->AddComponent<StepRecorder>(trace, "c");
     Step();
     trace.clear();
     WeakRef<GameObject> ref(o);
@@ -159,12 +140,12 @@ TEST_F(LifecycleTest, DestroyIsDeferredToFrameEndAndSeenOnce) {
 
 TEST_F(LifecycleTest, ComponentDestroyedAloneLeavesItsObject) {
     auto* o = GameObject::Create("Keep");
-    auto* t = o->AddComponent<Tracer>("t");
+    auto* t = o->AddComponent<StepRecorder>(trace, "t");
     Step();
     trace.clear();
     GameObject::Destroy(t);
     Step();
-    EXPECT_EQ(o->GetComponent<Tracer>(), nullptr);
+    EXPECT_EQ(o->GetComponent<StepRecorder>(), nullptr);
     EXPECT_EQ(GameObject::Find("Keep"), o);
     EXPECT_EQ(trace, (std::vector<std::string>{"t.OnDisable", "t.OnDestroy"}));
 }
@@ -175,9 +156,9 @@ TEST_F(LifecycleTest, FindsByNameTagPathAndComponentsBelow) {
     auto* a = GameObject::Create("a", root);
     auto* b = GameObject::Create("b", a);
     auto* c = GameObject::Create("c", b);
-    c->AddComponent<Tracer>("c");
+    c->AddComponent<StepRecorder>(trace, "c");
     auto* hidden = GameObject::Create("hidden", root);
-    hidden->AddComponent<Tracer>("h");
+    hidden->AddComponent<StepRecorder>(trace, "h");
     hidden->SetActive(false);
 
     EXPECT_EQ(GameObject::FindWithTag("Level"), root);
@@ -185,8 +166,8 @@ TEST_F(LifecycleTest, FindsByNameTagPathAndComponentsBelow) {
     EXPECT_EQ(root->FindPath("a/x/c"), nullptr);
     EXPECT_EQ(GameObject::Find("hidden"), nullptr);
     EXPECT_EQ(GameObject::FindIncludingInactive("hidden"), hidden);
-    EXPECT_EQ(root->GetComponentsInChildren<Tracer>().size(), 1u);
-    EXPECT_EQ(root->GetComponentsInChildren<Tracer>(true).size(), 2u);
+    EXPECT_EQ(root->GetComponentsInChildren<StepRecorder>().size(), 1u);
+    EXPECT_EQ(root->GetComponentsInChildren<StepRecorder>(true).size(), 2u);
     EXPECT_EQ(c->Path(), "Root/a/b/c");
 }
 

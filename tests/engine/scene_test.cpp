@@ -4,36 +4,22 @@
 #include <vector>
 
 #include "support/engine_test.h"
+#include "support/step_recorder.h"
 
 using namespace engine;
 using testing_support::EngineTest;
+using testing_support::StepRecorder;
 
 namespace {
-
-std::vector<std::string>* g_events = nullptr;
-
-class Marker : public Component {
-public:
-    explicit Marker(std::string id) : id_(std::move(id)) {}
-
-protected:
-    void Awake() override { g_events->push_back(id_ + ".Awake"); }
-    void OnDestroy() override { g_events->push_back(id_ + ".OnDestroy"); }
-
-private:
-    std::string id_;
-};
 
 class SceneTest : public EngineTest {
 protected:
     SceneTest() {
-        g_events = &events;
-        auto make = [](std::string name, int steps) {
+        auto make = [this](std::string name, int steps) {
             SceneDefinition def{name, {}};
             for (int i = 0; i < steps; ++i) {
-                def.steps.push_back([name, i] {
-                    GameObject::Create(name + std::to_string(i))
-                        ->AddComponent<Marker>(name + std::to_string(i));
+                def.steps.push_back([this, id = name + std::to_string(i)] {
+                    GameObject::Create(id)->AddComponent<StepRecorder>(events, id, kWakeAndEnd);
                 });
             }
             return def;
@@ -41,10 +27,8 @@ protected:
         engine().scenes().Register(0, make("start", 1));
         engine().scenes().Register(2, make("level", 3));
     }
-    ~SceneTest() override {
-        engine_.reset();
-        g_events = nullptr;
-    }
+    ~SceneTest() override { engine_.reset(); }
+    static constexpr unsigned kWakeAndEnd = StepRecorder::kAwake | StepRecorder::kOnDestroy;
     std::vector<std::string> events;
 };
 
@@ -52,7 +36,7 @@ TEST_F(SceneTest, OldSceneIsDestroyedBeforeNewSceneWakesAndSurvivorsStay) {
     engine().scenes().LoadSceneAsync(0);
     Step(4);
     auto* survivor = GameObject::Create("LoadingScreen");
-    survivor->AddComponent<Marker>("survivor");
+    survivor->AddComponent<StepRecorder>(events, "survivor", kWakeAndEnd);
     GameObject::DontDestroyOnLoad(survivor);
     events.clear();
 

@@ -10,6 +10,7 @@
 #include "world/hexagon_game.h"
 #include "world/hexagon_markers.h"
 #include "world/map_fixture.h"
+#include "world/render_order.h"
 
 namespace emberlore {
 namespace {

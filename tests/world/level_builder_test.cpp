@@ -96,6 +96,15 @@ TEST_F(LevelBuilderTest, LinksComeInListOrderAndSurviveSaving) {
     }
 }
 
+TEST(GridPositionTest, TheOppositeDirectionLeadsBack) {
+    for (const GridPosition at : {GridPosition{4, 3}, GridPosition{5, 3}, GridPosition{-1, -1}}) {
+        for (const NeighbourPosition direction : kNeighbourPositions) {
+            EXPECT_EQ(at.Neighbour(direction).Neighbour(GridPosition::Opposite(direction)), at)
+                << at.row << "," << at.column << " " << static_cast<int>(direction);
+        }
+    }
+}
+
 TEST_F(LevelBuilderTest, TheHullIsNumberedInOrderOfDiscoveryAndOnlyInItsAreas) {
     MakeGrid(1, 2);
     EXPECT_EQ(Build(kWithoutHull).hexagons.size(), 2u);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 
 #include "engine/json/json.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int kRatId = 1;
 constexpr int kGoblinId = 5;
+constexpr std::array kEnemyIds = {kRatId, kGoblinId};
 
 std::string Strip(const std::string& row, int rowIndex) {
     return rowIndex % 2 == 1 && !row.empty() && row.front() == ' ' ? row.substr(1) : row;
@@ -54,47 +56,64 @@ int Code(char c) {
 
 }  // namespace
 
-void MapTest::MakePlan(const std::vector<std::string>& rows, bool revealed, int area) {
-    area_ = area;
-    rows_.clear();
-    width_ = 0;
-    for (size_t r = 0; r < rows.size(); ++r) {
-        rows_.push_back(Strip(rows[r], static_cast<int>(r)));
-        width_ = std::max(width_, static_cast<int>(rows_.back().size()));
+MapPlan::MapPlan(const std::vector<std::string>& plan, int area) {
+    for (size_t r = 0; r < plan.size(); ++r) {
+        rows.push_back(Strip(plan[r], static_cast<int>(r)));
+        width = std::max(width, static_cast<int>(rows.back().size()));
     }
-    for (std::string& row : rows_) row.resize(static_cast<size_t>(width_), '_');
+    for (std::string& row : rows) row.resize(static_cast<size_t>(width), '_');
 
-    emberlore::MapJson map{.width = width_,
-                           .height = static_cast<int>(rows_.size()),
+    emberlore::MapJson map{.width = width,
+                           .height = static_cast<int>(rows.size()),
                            .tileWidth = emberlore::kTileWidth,
                            .tileHeight = emberlore::kTileHeight,
                            .properties = {.level = 1, .maxLevel = 1},
                            .layers = {{}, {}, {}}};
-    names_.clear();
-    int heroAt = -1;
-    for (size_t r = 0; r < rows_.size(); ++r) {
-        for (size_t c = 0; c < rows_[r].size(); ++c) {
-            const char cell = rows_[r][c];
-            const int index = static_cast<int>(r) * width_ + static_cast<int>(c);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (size_t c = 0; c < rows[r].size(); ++c) {
+            const char cell = rows[r][c];
+            const int index = IndexAt(static_cast<int>(r), static_cast<int>(c));
             map.layers[0].data.push_back(Tile(cell));
             map.layers[1].data.push_back(Code(cell));
             if (cell >= '1' && cell <= '9')
                 map.layers[2].objects.push_back({fmt::format("map_0{}.json", cell), index});
-            if (cell == '@') heroAt = index;
-            if ((cell >= 'A' && cell <= 'Z') || cell == '@') names_[cell] = index;
+            if ((cell >= 'A' && cell <= 'Z') || cell == '@') names[cell] = index;
         }
     }
+    std::vector<emberlore::Enemy> enemies(kEnemyIds.size());
+    for (size_t i = 0; i < kEnemyIds.size(); ++i) enemies[i].id = kEnemyIds[i];
+    level = emberlore::BuildLevel(area, map, enemies, emberlore::TileTypeAssignments());
+}
+
+int MapPlan::IndexOf(char name) const {
+    const auto found = names.find(name);
+    if (found == names.end()) throw std::invalid_argument(std::string("the plan has no cell ") + name);
+    return found->second;
+}
+
+std::string MapPlan::Name(int index) const {
+    if (index < 0) return "~";  // the hull
+    return std::string(1, rows[static_cast<size_t>(index / width)][static_cast<size_t>(index % width)]);
+}
+
+std::string MapPlan::Names(const std::vector<int>& indices) const {
+    std::string text;
+    for (const int index : indices) text += Name(index);
+    return text;
+}
+
+void MapTest::MakePlan(const std::vector<std::string>& rows, bool revealed, int area) {
+    area_ = area;
     // The vale's enemies, wherever the map is.
     const auto enemies =
         emberlore::Controller::LoadJson(emberlore::area_paths::Enemies(0), std::vector<emberlore::Enemy>());
     emberlore::prefs::kActualLevel.Set(area);
-    level_ = emberlore::BuildLevel(area, map, {}, emberlore::TileTypeAssignments());
+    plan_ = MapPlan(rows, area);
     for (emberlore::Hexagon& cell : level_.hexagons) {
-        if (cell.index < 0) continue;
-        const int code = map.layers[1].data[static_cast<size_t>(cell.index)];
-        if (code == kRatId || code == kGoblinId)
-            cell.enemyIndex =
-                static_cast<int>(std::ranges::find(enemies, code, &emberlore::Enemy::id) - enemies.begin());
+        if (cell.enemyIndex < 0) continue;
+        const int id = kEnemyIds.at(static_cast<size_t>(cell.enemyIndex));
+        cell.enemyIndex =
+            static_cast<int>(std::ranges::find(enemies, id, &emberlore::Enemy::id) - enemies.begin());
     }
     WriteDataFile("JSON/Enemies/enemies_" + fmt::format("{:02}", area) + ".json",
                   engine::json::Write(enemies));
@@ -103,8 +122,8 @@ void MapTest::MakePlan(const std::vector<std::string>& rows, bool revealed, int 
         progress_.hexagonStatuses.push_back({.index = cell.index, .accessible = revealed});
     }
 
-    if (heroAt >= 0) {
-        const auto cell = std::ranges::find(level_.hexagons, heroAt, &emberlore::Hexagon::index);
+    if (plan_.names.contains('@')) {
+        const auto cell = std::ranges::find(level_.hexagons, IndexOf('@'), &emberlore::Hexagon::index);
         const engine::Vec2 at = level_.WorldPosition(cell->Position());
         emberlore::prefs::kPositionFree.Set(1);
         emberlore::prefs::kPlayerX.Set(at.x);
@@ -123,27 +142,19 @@ void MapTest::BootOn(const std::vector<std::string>& rows, bool revealed) {
     Boot();
 }
 
-int MapTest::IndexOf(char name) const {
-    const auto found = names_.find(name);
-    if (found == names_.end()) throw std::invalid_argument(std::string("the plan has no cell ") + name);
-    return found->second;
-}
-
 HexagonGame& MapTest::Cell(char name) {
     return CellAt(IndexOf(name) / width_, IndexOf(name) % width_);
 }
 
 HexagonGame& MapTest::CellAt(int row, int column) {
     auto* generator = emberlore::LevelGenerator::Instance();
-    HexagonGame* cell = generator ? generator->GetHexagonFromIndex(row * width_ + column) : nullptr;
+    HexagonGame* cell = generator ? generator->GetHexagonFromIndex(plan_.IndexAt(row, column)) : nullptr;
     if (!cell) throw std::invalid_argument(fmt::format("no cell at row {}, column {}", row, column));
     return *cell;
 }
 
 std::string MapTest::Name(const HexagonGame& cell) const {
-    const int index = cell.hexagon().index;
-    if (index < 0) return "~";  // the hull
-    return std::string(1, rows_[static_cast<size_t>(index / width_)][static_cast<size_t>(index % width_)]);
+    return plan_.Name(cell.hexagon().index);
 }
 
 std::string MapTest::Names(const std::vector<HexagonGame*>& way) const {
