@@ -304,10 +304,11 @@ void BM_LargestAreaOnScreen(benchmark::State& state) {
     game.engine().input().SetScreenSize({1280, 720});
     engine::DrawList list;
     engine::Bitmap screen;
+    engine::SoftwareRenderer renderer;
     for (auto _ : state) {
         game.engine().Step();
         engine::BuildFrame(list);
-        engine::Rasterize(list, screen);
+        renderer.Draw(list, screen);
     }
     state.counters["width"] = static_cast<double>(screen.width);
 }
