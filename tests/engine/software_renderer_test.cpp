@@ -1,5 +1,7 @@
 #include "engine/render/software_renderer.h"
 
+#include <SDL_image.h>
+
 #include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sprite_mask.h"
@@ -212,6 +214,33 @@ TEST_F(SoftwareRendererTest, AnAmendedTextureChangesAtEveryMipLevel) {
     EXPECT_EQ(texture.bitmap(1).at(0, 0), 0u);
     texture.Amend([](Bitmap& bitmap) { bitmap.at(0, 0) = kWhite; });
     EXPECT_EQ(texture.bitmap(1).at(0, 0), 0x40404040u);
+}
+
+// Frames of fewer rows than the encoder has strips, and of more.
+TEST_F(SoftwareRendererTest, AScreenshotReadsBackAsTheFrame) {
+    for (const auto& [width, height] : {std::pair{1, 1}, {3, 2}, {37, 23}}) {
+        Bitmap frame(width, height);
+        for (size_t i = 0; i < frame.pixels.size(); ++i)
+            frame.pixels[i] = 0xFF000000 | (i * 0x9E3779u & 0xFFFFFF);
+        const std::string file = DataPath("shot.png");
+        ASSERT_TRUE(SavePng(frame, file));
+
+        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> read(IMG_Load(file.c_str()),
+                                                                            SDL_FreeSurface);
+        ASSERT_TRUE(read) << IMG_GetError();
+        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> pixels(
+            SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+        ASSERT_TRUE(pixels);
+        ASSERT_EQ(pixels->w, width);
+        ASSERT_EQ(pixels->h, height);
+        std::vector<uint32_t> back;
+        for (int y = 0; y < height; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const char*>(pixels->pixels) +
+                                                                y * pixels->pitch);
+            back.insert(back.end(), row, row + width);
+        }
+        EXPECT_EQ(back, frame.pixels) << width << " x " << height;
+    }
 }
 
 TEST_F(SoftwareRendererTest, AScreenshotThatCannotBeWrittenIsAnError) {
