@@ -332,6 +332,9 @@ void BM_ScreenshotOfTheLargestArea(benchmark::State& state) {
         if (!engine::SavePng(frame, file)) state.SkipWithError("the screenshot was not written");
     }
 }
-BENCHMARK(BM_ScreenshotOfTheLargestArea)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ScreenshotOfTheLargestArea)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
