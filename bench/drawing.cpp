@@ -74,10 +74,11 @@ BENCHMARK_DEFINE_F(Drawing, SoftwareFrame)(benchmark::State& state) {
     for (int i = 0; i < 200; ++i) grid.TextButton("Button", "Continue");
     DrawList list;
     Bitmap screen;
+    SoftwareRenderer renderer;
     for (auto _ : state) {
         engine_->Step();
         BuildFrame(list);
-        Rasterize(list, screen);
+        renderer.Draw(list, screen);
     }
 }
 BENCHMARK_REGISTER_F(Drawing, SoftwareFrame)

@@ -6,7 +6,9 @@
 // - a frame of the map while the hero walks: at most 2 ms of main-thread work (the CPU column, which is this
 //   thread's; slowest_ms is the worst single frame, such as one in which he arrives on a cell);
 // - a frame of that map on screen, every cell lit and its enemies standing, drawn by the software renderer
-//   at 1280x720: at most 8 ms.
+//   at 1280x720: at most 8 ms;
+// - the screenshot of that frame, encoded and written: at most 15 ms, a tenth of what the usual compression
+//   level takes.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -26,6 +28,7 @@
 #include "engine/json/json.h"
 #include "engine/render/frame.h"
 #include "engine/render/null_backend.h"
+#include "engine/render/screenshot.h"
 #include "engine/render/software_renderer.h"
 #include "engine/store/preference_store.h"
 #include "frame/files/controller.h"
@@ -163,6 +166,7 @@ public:
 
     const std::string& error() const { return error_; }
     engine::Engine& engine() { return *engine_; }
+    const std::string& dataFolder() const { return data_.path(); }
     HexagonGame* from() const { return from_; }
     HexagonGame* to() const { return to_; }
 
@@ -304,13 +308,33 @@ void BM_LargestAreaOnScreen(benchmark::State& state) {
     game.engine().input().SetScreenSize({1280, 720});
     engine::DrawList list;
     engine::Bitmap screen;
+    engine::SoftwareRenderer renderer;
     for (auto _ : state) {
         game.engine().Step();
         engine::BuildFrame(list);
-        engine::Rasterize(list, screen);
+        renderer.Draw(list, screen);
     }
     state.counters["width"] = static_cast<double>(screen.width);
 }
 BENCHMARK(BM_LargestAreaOnScreen)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+void BM_ScreenshotOfTheLargestArea(benchmark::State& state) {
+    RunningMap game(false);
+    if (!game.error().empty()) {
+        state.SkipWithError(game.error().c_str());
+        return;
+    }
+    game.engine().input().SetScreenSize({1280, 720});
+    game.engine().Step();
+    const engine::Bitmap frame = engine::RenderFrame();
+    const std::string file = game.dataFolder() + "/shot.png";
+    for (auto _ : state) {
+        if (!engine::SavePng(frame, file)) state.SkipWithError("the screenshot was not written");
+    }
+}
+BENCHMARK(BM_ScreenshotOfTheLargestArea)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace

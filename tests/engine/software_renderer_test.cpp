@@ -1,5 +1,7 @@
 #include "engine/render/software_renderer.h"
 
+#include <SDL_image.h>
+
 #include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sprite_mask.h"
@@ -110,6 +112,48 @@ TEST_F(SoftwareRendererTest, FiltersWhenEnlargingAndShrinking) {
                 ElementsAre("++++"));
 }
 
+// Opaque pixels drawn untinted are copied and clear ones left out; each must still give, exactly, what
+// blending gives: a pixel without alpha may add light, and a tint changes an opaque one. The sprites are of
+// one colour, so sampling them, enlarged or turned, gives that colour too.
+TEST_F(SoftwareRendererTest, CopiedAndSkippedPixelsAreExactlyWhatBlendingGives) {
+    const struct {
+        const char* what;
+        uint32_t pixel;
+        Color tint;
+        uint32_t drawn;
+    } cases[] = {
+        {"opaque", kRed, Color::White(), kRed},
+        {"clear", 0, Color::White(), kGrey},
+        {"clear, tinted", 0, Color::Hex(0x00FF00), kGrey},
+        {"light without alpha", 0x00003F00, Color::White(), 0xFF80BF80},
+        {"half", 0x80800000, Color::White(), 0xFFC04040},
+        {"opaque, tinted", kRed, Color::Hex(0x00FF00), kBlack},
+        {"opaque, half seen", kRed, kHalfWhite, 0xFFC04040},
+    };
+    const struct {
+        const char* how;
+        int width;
+        Affine map;
+    } placements[] = {
+        {"at its own size", 6, {}},
+        {"enlarged", 4, Affine::Scale({1.5f, 1})},
+        {"turned", 2, Affine::Translation({6, 0}) * Affine::Rotation(90)},
+    };
+    for (const auto& c : cases) {
+        for (const auto& placement : placements) {
+            const auto sprite = SpriteOf(placement.width, std::vector(12, c.pixel));
+            DrawList list;
+            list.Reset({6, 2}, Color::Hex(0x808080));
+            list.AddSprite(placement.map,
+                           {0, 0, static_cast<float>(placement.width), 12.0f / placement.width}, *sprite,
+                           c.tint);
+            Bitmap bitmap;
+            Rasterize(list, bitmap);
+            EXPECT_THAT(bitmap.pixels, Each(c.drawn)) << c.what << ", " << placement.how;
+        }
+    }
+}
+
 TEST_F(SoftwareRendererTest, NeighbouringTrianglesCoverEachPixelOnce) {
     // The shared edges run through pixel centres, and the screen is taller than one thread's band.
     const Vertex fan[] = {{{30.5f, 30.5f}}, {{0, 0}},  {{61, 0}},   {{61, 61}},
@@ -170,6 +214,33 @@ TEST_F(SoftwareRendererTest, AnAmendedTextureChangesAtEveryMipLevel) {
     EXPECT_EQ(texture.bitmap(1).at(0, 0), 0u);
     texture.Amend([](Bitmap& bitmap) { bitmap.at(0, 0) = kWhite; });
     EXPECT_EQ(texture.bitmap(1).at(0, 0), 0x40404040u);
+}
+
+// Frames of fewer rows than the encoder has strips, and of more.
+TEST_F(SoftwareRendererTest, AScreenshotReadsBackAsTheFrame) {
+    for (const auto& [width, height] : {std::pair{1, 1}, {3, 2}, {37, 23}}) {
+        Bitmap frame(width, height);
+        for (size_t i = 0; i < frame.pixels.size(); ++i)
+            frame.pixels[i] = 0xFF000000 | (i * 0x9E3779u & 0xFFFFFF);
+        const std::string file = DataPath("shot.png");
+        ASSERT_TRUE(SavePng(frame, file));
+
+        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> read(IMG_Load(file.c_str()),
+                                                                            SDL_FreeSurface);
+        ASSERT_TRUE(read) << IMG_GetError();
+        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> pixels(
+            SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+        ASSERT_TRUE(pixels);
+        ASSERT_EQ(pixels->w, width);
+        ASSERT_EQ(pixels->h, height);
+        std::vector<uint32_t> back;
+        for (int y = 0; y < height; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const char*>(pixels->pixels) +
+                                                                y * pixels->pitch);
+            back.insert(back.end(), row, row + width);
+        }
+        EXPECT_EQ(back, frame.pixels) << width << " x " << height;
+    }
 }
 
 TEST_F(SoftwareRendererTest, AScreenshotThatCannotBeWrittenIsAnError) {

@@ -6,8 +6,10 @@
 
 #include "engine/platform/device.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/software_renderer.h"
 #include "frame/preference_keys.h"
 #include "shared/map_level.h"
+#include "support/drawing.h"
 #include "support/running_game_test.h"
 #include "world/hexagon_game.h"
 #include "world/level_generator.h"
@@ -16,6 +18,18 @@ namespace emberlore {
 namespace {
 
 class MapScreensTest : public testing_support::RunningGameTest {};
+
+// A picture drawn again at its own size, over a screen of that size.
+engine::Bitmap DrawnAtItsOwnSize(const engine::Bitmap& picture) {
+    const engine::Vec2 size{static_cast<float>(picture.width), static_cast<float>(picture.height)};
+    const auto sprite = testing_support::SpriteOf(picture.width, picture.pixels);
+    engine::DrawList list;
+    list.Reset(size, engine::Color::White());
+    list.AddSprite({}, engine::Rect::Between({}, size), *sprite, engine::Color::White());
+    engine::Bitmap drawn;
+    engine::Rasterize(list, drawn);
+    return drawn;
+}
 
 // The map of three areas at each zoom, with every cell lit. With EMBERLORE_SHOTS_DIR set, the pictures are
 // written there, to be looked at by eye.
@@ -41,6 +55,8 @@ TEST_F(MapScreensTest, TheValeTheCityAndHellAtEachZoom) {
 
             const engine::Bitmap picture = engine::RenderFrame();
             pictures.insert(picture.pixels);
+            EXPECT_TRUE(DrawnAtItsOwnSize(picture).pixels == picture.pixels)
+                << "drawn again, the map changes";
             if (!shotsFolder.empty()) {
                 EXPECT_TRUE(engine::SavePng(picture, fmt::format("{}/map_{:02}_zoom{}.png", shotsFolder,
                                                                  static_cast<int>(area), zoom)));

@@ -78,14 +78,31 @@ void Store(Pixels pixels, uint32_t* to, size_t count) {
     if (count > 2) to[2] = pixels[2];
 }
 
-// sample(i, count) gives the source of the count pixels from i on.
+// Neither blending nor tinting changes a target pixel under a transparent one, and an opaque pixel with no
+// tint covers it as it is: both give exactly what the full blend would.
+bool AllTransparent(Pixels pixels) {
+    const auto halves = Halves(pixels);
+    return (halves[0] | halves[1]) == 0;
+}
+
+bool AllOpaque(Pixels pixels) {
+    return (pixels[0] & pixels[1] & pixels[2] & pixels[3]) >> 24 == 0xFF;
+}
+
+// sample(i, count) gives the source of the count pixels from i on. Lanes past the count may hold anything.
 template <class Sampler>
 void Blend(std::span<uint32_t> target, uint32_t tint, Sampler sample) {
     const Channels tintBytes = Unpack(Pixels{} + tint);
     const Channels tintFractions{ToFraction(tintBytes.blueRed), ToFraction(tintBytes.greenAlpha)};
     for (size_t i = 0; i < target.size(); i += kLanes) {
         const size_t count = std::min(kLanes, target.size() - i);
-        Channels source = sample(i, count);
+        const Pixels pixels = sample(i, count);
+        if (AllTransparent(pixels)) continue;
+        if (tint == kOpaqueWhite && AllOpaque(pixels)) {
+            Store(pixels, &target[i], count);
+            continue;
+        }
+        Channels source = Unpack(pixels);
         if (tint != kOpaqueWhite) source = Scale(source, tintFractions);
         Store(Over(source, Load(&target[i], count)), &target[i], count);
     }
@@ -116,8 +133,8 @@ Words FractionOf(Ints positions) {
     return InBothWords(Pixels(positions & (kOne - 1)));
 }
 
-// Mixes the pixel at each index with the one after it.
-Channels MixWithNext(const uint32_t* pixels, Ints indices, Words fraction) {
+// Mixes the pixel at each index with the one after it. Inlined, or its vectors pass through memory.
+[[gnu::always_inline]] inline Channels MixWithNext(const uint32_t* pixels, Ints indices, Words fraction) {
     const auto pair = [&](int lane) {
         uint64_t both = 0;
         std::memcpy(&both, pixels + indices[lane], sizeof both);
@@ -132,26 +149,38 @@ Channels MixWithNext(const uint32_t* pixels, Ints indices, Words fraction) {
 }  // namespace
 
 void BlendColor(std::span<uint32_t> target, uint32_t color) {
-    const Channels source = Unpack(Pixels{} + color);
-    Blend(target, kOpaqueWhite, [source](size_t, size_t) { return source; });
+    Blend(target, kOpaqueWhite, [color](size_t, size_t) { return Pixels{} + color; });
 }
 
 void BlendPixels(std::span<uint32_t> target, const uint32_t* source, uint32_t tint) {
-    Blend(target, tint, [source](size_t i, size_t count) { return Unpack(Load(source + i, count)); });
+    Blend(target, tint, [source](size_t i, size_t count) { return Load(source + i, count); });
 }
 
 void BlendSamples(std::span<uint32_t> target, const Bitmap& source, Vec2 first, Vec2 step, uint32_t tint) {
     Walk across(first.x, step.x, source.width);
     Walk down(first.y, step.y, source.height);
     const uint32_t* pixels = source.pixels.data();
-    const uint32_t* pixelsBelow = pixels + source.width;
     const int width = source.width;
+    if (step.y == 0.0f) {
+        // Along a row of the source: the same two rows, mixed in the same proportion, for every pixel.
+        const Ints y = down.Next();
+        const uint32_t* above = pixels + (y[0] >> kFractionBits) * width;
+        const uint32_t* below = above + width;
+        const Words fractionDown = FractionOf(y);
+        Blend(target, tint, [&](size_t, size_t) {
+            const Ints x = across.Next();
+            const Ints indices = x >> kFractionBits;
+            return Pack(Mix(MixWithNext(above, indices, FractionOf(x)),
+                            MixWithNext(below, indices, FractionOf(x)), fractionDown));
+        });
+        return;
+    }
     Blend(target, tint, [&](size_t, size_t) {
         const Ints x = across.Next();
         const Ints y = down.Next();
         const Ints indices = (y >> kFractionBits) * width + (x >> kFractionBits);
-        return Mix(MixWithNext(pixels, indices, FractionOf(x)),
-                   MixWithNext(pixelsBelow, indices, FractionOf(x)), FractionOf(y));
+        return Pack(Mix(MixWithNext(pixels, indices, FractionOf(x)),
+                        MixWithNext(pixels + width, indices, FractionOf(x)), FractionOf(y)));
     });
 }
 

@@ -59,13 +59,14 @@ public:
     explicit SoftwareDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     void Draw(const DrawList& list) override {
-        Rasterize(list, frame_);
+        software_.Draw(list, frame_);
         upload_.Assign(renderer_, frame_, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer_, upload_.get(), nullptr, nullptr);
     }
 
 private:
     SDL_Renderer* renderer_;
+    SoftwareRenderer software_;
     Bitmap frame_;
     Upload upload_;
 };

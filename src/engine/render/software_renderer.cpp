@@ -2,8 +2,12 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <deque>
+#include <functional>
 #include <limits>
+#include <mutex>
+#include <stop_token>
 #include <thread>
 
 #include "engine/render/device_mesh.h"
@@ -155,7 +159,59 @@ private:
 
 }  // namespace
 
-void Rasterize(const DrawList& list, Bitmap& target) {
+// Helpers that sleep between frames; stopping one wakes it. Each frame wakes them all, and the frame is done
+// once each has found no band left to draw.
+class SoftwareRenderer::BandThreads {
+public:
+    BandThreads() {
+        for (unsigned i = 1; i < std::min(std::thread::hardware_concurrency(), kMostThreads); ++i) {
+            helpers_.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
+        }
+    }
+
+    // Runs the work on every thread, this one too, and returns once all of them have come back from it.
+    void RunOnAll(const std::function<void()>& work) {
+        {
+            const std::scoped_lock lock(mutex_);
+            work_ = &work;
+            ++round_;
+            busy_ = helpers_.size();
+        }
+        wake_.notify_all();
+        work();
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [this] { return busy_ == 0; });
+        work_ = nullptr;
+    }
+
+private:
+    void Serve(const std::stop_token& stop) {
+        uint64_t roundsServed = 0;
+        std::unique_lock lock(mutex_);
+        while (wake_.wait(lock, stop, [&] { return round_ != roundsServed; })) {
+            roundsServed = round_;
+            const std::function<void()>& work = *work_;
+            lock.unlock();
+            work();
+            lock.lock();
+            if (--busy_ == 0) done_.notify_one();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::condition_variable done_;
+    const std::function<void()>* work_ = nullptr;
+    uint64_t round_ = 0;
+    size_t busy_ = 0;
+    std::vector<std::jthread> helpers_;
+};
+
+SoftwareRenderer::SoftwareRenderer() : bands_(std::make_unique<BandThreads>()) {}
+
+SoftwareRenderer::~SoftwareRenderer() = default;
+
+void SoftwareRenderer::Draw(const DrawList& list, Bitmap& target) {
     const auto width = static_cast<int>(list.screenSize().x);
     const auto height = static_cast<int>(list.screenSize().y);
     if (target.width != width || target.height != height) target = Bitmap(width, height);
@@ -163,16 +219,15 @@ void Rasterize(const DrawList& list, Bitmap& target) {
 
     const Polygons polygons(list);
     std::atomic<int> nextRow = 0;
-    const auto drawBands = [&] {
+    bands_->RunOnAll([&] {
         for (int row; (row = nextRow.fetch_add(kBandHeight)) < height;) {
             polygons.DrawRows(row, std::min(row + kBandHeight, height), target);
         }
-    };
-    std::vector<std::jthread> helpers;
-    for (unsigned i = 1; i < std::min(std::thread::hardware_concurrency(), kMostThreads); ++i) {
-        helpers.emplace_back(drawBands);
-    }
-    drawBands();
+    });
+}
+
+void Rasterize(const DrawList& list, Bitmap& target) {
+    SoftwareRenderer().Draw(list, target);
 }
 
 }  // namespace engine
