@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/store/folder_lock.h"
 #include "engine/store/paths.h"
 #include "engine/store/sqlite_preference_store.h"
 #include "support/engine_test.h"
@@ -180,6 +181,14 @@ TEST_F(FilesTest, FailuresAreReportedAndHarmNothing) {
     EXPECT_THROW(files.WriteAll("/dev/full", "x"), IoError);
     EXPECT_THAT(files.ListFilesRecursive(DataPath("")), ElementsAre(DataPath("a"), DataPath("sub/b")));
     EXPECT_EQ(files.ReadAll(DataPath("sub/b")), "2");
+}
+
+TEST_F(FilesTest, AFolderIsHeldByOneLockAtATime) {
+    auto first = std::make_unique<FolderLock>(DataPath(""));
+    EXPECT_THROW(FolderLock second(DataPath("")), InUseError);
+    first.reset();
+    EXPECT_NO_THROW(FolderLock again(DataPath("")));
+    EXPECT_THROW(FolderLock missing(DataPath("no/such/folder")), IoError);
 }
 
 TEST(AppPathsDeathTest, FoldersFollowTheOptionThenXdgThenHome) {
