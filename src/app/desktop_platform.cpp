@@ -1,18 +1,33 @@
 #include "app/desktop_platform.h"
 
+#include <optional>
+
+#include "engine/core/service.h"
 #include "engine/platform/device.h"
 #include "engine/platform/links.h"
 #include "engine/random/random.h"
 #include "engine/store/file_system.h"
+#include "engine/store/folder_lock.h"
 #include "engine/store/paths.h"
 #include "engine/store/sqlite_preference_store.h"
 
 namespace emberlore {
 
+namespace {
+
+// Held until the engine ends, as the process would.
+struct DataFolderLock {
+    std::optional<engine::FolderLock> lock;
+};
+
+}  // namespace
+
 void InstallDesktopPlatform(const LaunchOptions& options) {
     const auto paths = engine::AppPaths::ForUser("emberlore", options.dataDir);
-    engine::AppPaths::Set(paths);
     engine::Files::Get().CreateDirectories(paths.dataDir);
+    // Before anything in the folder is read or written.
+    engine::Service<DataFolderLock>().lock.emplace(paths.dataDir);
+    engine::AppPaths::Set(paths);
     engine::Prefs::Install(
         engine::SqlitePreferenceStore::OpenOrStartAfresh(paths.dataDir + "/preferences.sqlite"));
 

@@ -1,9 +1,7 @@
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <thread>
 
 #include "app/desktop_platform.h"
@@ -41,12 +39,8 @@ int main(int argc, char** argv) {
 
     std::vector<engine::ScriptStep> steps;
     if (!opt.script.empty()) {
-        std::ifstream in(opt.script, std::ios::binary);
-        if (!in) return Fail("cannot read script " + opt.script, 2);
-        std::stringstream text;
-        text << in.rdbuf();
-        auto script = engine::ParseScript(text.str());
-        if (!script.ok()) return Fail("script " + opt.script + ": " + script.error, 2);
+        auto script = ReadScript(opt.script);
+        if (!script.ok()) return Fail(script.error, 2);
         steps = std::move(script.steps);
     }
 
@@ -60,6 +54,10 @@ int main(int argc, char** argv) {
     engine::Engine engine(config);
     try {
         InstallDesktopPlatform(opt);
+    } catch (const engine::InUseError& failure) {
+        return Fail(std::string("another game or program holds the data folder (") + failure.what() +
+                        "); close it, or choose another folder with --data-dir",
+                    1);
     } catch (const engine::IoError& failure) {
         return Fail(std::string("cannot use the data folder: ") + failure.what() + " (see --data-dir)", 1);
     }

@@ -1,10 +1,17 @@
 #include "app/options.h"
 
+#include <array>
 #include <charconv>
+#include <filesystem>
+#include <fstream>
 
 namespace emberlore {
 
 namespace {
+
+// Far more than any script needs, and little enough to hold in memory.
+constexpr size_t kMaxScriptBytes = 16 * 1024 * 1024;
+
 template <class T>
 bool ParseValue(const std::string& text, T& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -85,6 +92,30 @@ ParseOptionsResult ParseOptions(const std::vector<std::string>& args) {
         if (!r.error.empty()) return r;
     }
     return r;
+}
+
+engine::ScriptParseResult ReadScript(const std::string& path) {
+    engine::ScriptParseResult result;
+    const auto fail = [&](const std::string& why) {
+        result.error = why;
+        return result;
+    };
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored))
+        return fail("cannot read script " + path + ": it is a folder");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return fail("cannot read script " + path);
+    std::string text;
+    std::array<char, 64 * 1024> chunk{};
+    // In pieces, so that a script that is too long, or a device that never ends, is found out in time.
+    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+        text.append(chunk.data(), static_cast<size_t>(in.gcount()));
+        if (text.size() > kMaxScriptBytes) return fail("script " + path + " is larger than 16 MB");
+    }
+    if (in.bad()) return fail("cannot read script " + path);
+    result = engine::ParseScript(text);
+    if (!result.ok()) result.error = "script " + path + ": " + result.error;
+    return result;
 }
 
 }  // namespace emberlore

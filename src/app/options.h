@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/script.h"
+
 namespace emberlore {
 
 // The command line of the desktop game. Kept stable: the end-to-end tests drive the game through it.
@@ -27,5 +29,8 @@ struct ParseOptionsResult {
 
 ParseOptionsResult ParseOptions(const std::vector<std::string>& args);
 std::string UsageText();
+
+// The steps of a --script file. The error names the file, and the line when one is not understood.
+engine::ScriptParseResult ReadScript(const std::string& path);
 
 }  // namespace emberlore

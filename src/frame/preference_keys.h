@@ -9,10 +9,16 @@ namespace emberlore::prefs {
 
 using engine::PreferenceKey;
 
+// The current area, a MapLevel. A stored number that is no area reads as the vale, and says so in the log:
+// the map of an area that does not exist would be empty, with no way out.
+struct AreaKey : PreferenceKey<int> {
+    int Get() const;
+};
+
 // Where the hero is.
-inline constexpr PreferenceKey<int> kActualLevel{"actualLevel"};  // the current area, a MapLevel
-inline constexpr PreferenceKey<int> kCheckpoint{"checkpoint"};    // the area he came from
-inline constexpr PreferenceKey<int> kSavepoint{"savepoint"};      // his last city cell; -1 after an area move
+inline constexpr AreaKey kActualLevel{{"actualLevel"}};
+inline constexpr PreferenceKey<int> kCheckpoint{"checkpoint"};  // the area he came from
+inline constexpr PreferenceKey<int> kSavepoint{"savepoint"};    // his last city cell; -1 after an area move
 inline constexpr PreferenceKey<int> kPositionFree{"positionFree"};  // 0 places him at the checkpoint
 inline constexpr PreferenceKey<int> kCurrentHexagonDifficulty{
     "currentHexagonDifficulty"};  // of the last cell

@@ -78,7 +78,15 @@ GameObject* Utility::FindRecursive(const GameObject* root, std::string_view path
 
 GameObject* Utility::FindRecursive(std::string_view path) {
     const std::string_view top = path.substr(0, path.find('/'));
-    return FindRecursive(GameObject::Find(top), path.substr(top.size()));
+    const engine::SceneManager& scenes = engine::Engine::Current().scenes();
+    for (const engine::Scene* scene : {scenes.activeScene(), &scenes.persistentScene()}) {
+        if (!scene) continue;
+        for (const auto& root : scene->roots()) {
+            if (root->name() == top && root->activeSelf() && !root->IsDestroying())
+                return FindRecursive(root.get(), path.substr(top.size()));
+        }
+    }
+    return nullptr;
 }
 
 bool Utility::IsPointerOverUIElement(engine::Vec2 position) {

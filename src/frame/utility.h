@@ -36,7 +36,7 @@ public:
 
     // The object at a path of child names, "a/b/c"; null when there is none.
     static engine::GameObject* FindRecursive(const engine::GameObject* root, std::string_view path);
-    // The first name is looked up in the whole scene.
+    // The first name is that of an active object at the top of the scene.
     static engine::GameObject* FindRecursive(std::string_view path);
 
     static bool IsPointerOverUIElement(engine::Vec2 position);

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -25,8 +27,22 @@ using engine::GameObject;
 
 namespace {
 
-std::vector<Enemy> LoadEnemies(int area) {
-    return Controller::LoadJson<std::vector<Enemy>>(area_paths::Enemies(area), {});
+// None when there is a list and it cannot be read.
+std::optional<std::vector<Enemy>> LoadEnemies(int area) {
+    return Controller::TryLoadJson<std::vector<Enemy>>(area_paths::Enemies(area), {});
+}
+
+// Sizes beyond these come from a damaged saved map.
+constexpr int kLargestMapSize = 10'000;
+
+bool HasPossibleSizes(const Level& level) {
+    return std::ranges::all_of(std::array{level.tileWidth, level.tileHeight, level.rows, level.columns},
+                               [](int size) { return size > 0 && size <= kLargestMapSize; });
+}
+
+bool HoldsNothing(const Level& level, const LevelProgress& progress) {
+    return level.versionNumber.empty() && level.hexagons.empty() && progress.hexagonStatuses.empty() &&
+           progress.defeatedEnemies.empty();
 }
 
 // Of the ordinary enemies, at most this share stays defeated when the map is shown.
@@ -73,15 +89,35 @@ void LevelGenerator::LoadLevel() {
     levelProgress = {};
     const int area = level.LevelIndex;
     // Read once: both building the map and placing its enemies need the list.
-    const std::vector<Enemy> enemies = LoadEnemies(area);
-    if (JsonExists(area_paths::SavedMap(area))) {
-        level = LoadJson(area_paths::SavedMap(area), Level());
-        levelProgress = LoadJson(area_paths::Progress(area), LevelProgress());
-        if (level.versionNumber != kGameVersion) Rebuild(enemies);
+    const std::optional<std::vector<Enemy>> enemyList = LoadEnemies(area);
+    const std::vector<Enemy> enemies = enemyList.value_or(std::vector<Enemy>());
+    level = LoadJson(area_paths::SavedMap(area), Level());
+    levelProgress = LoadJson(area_paths::Progress(area), LevelProgress());
+
+    const bool usable = HasPossibleSizes(level) && level.versionNumber == kGameVersion;
+    if (HoldsNothing(level, levelProgress)) {
+        BuildFromTemplate(enemies);
+    } else {
+        if (!usable) {
+            if (!HasPossibleSizes(level) && !level.versionNumber.empty()) {
+                engine::Log::Error(fmt::format(
+                    "The saved map of area {} has sizes no map can have; it is built again from its "
+                    "template",
+                    area));
+            }
+            Rebuild(enemies);
+        }
         if (levelProgress.hexagonStatuses.size() < level.hexagons.size())
             levelProgress.AlignWith(level.hexagons);
-    } else {
-        BuildFromTemplate(enemies);
+    }
+    // Built without its enemies, every enemy cell would count as cleared; a later start with a readable list
+    // builds the map properly.
+    keepFiles_ = !usable && !enemyList;
+    if (keepFiles_) {
+        engine::Log::Error(fmt::format(
+            "The enemy list of area {} cannot be read; the map is built without enemies and not saved",
+            area));
+    } else if (!usable) {
         SaveLevel();
     }
     CreateSceneCells();
@@ -107,7 +143,6 @@ void LevelGenerator::Rebuild(const std::vector<Enemy>& enemies) {
     const std::vector<HexagonSave> old = std::exchange(levelProgress.hexagonStatuses, {});
     level = Level(level.LevelIndex);
     BuildFromTemplate(enemies);
-    SaveLevel();
     AdjustHexagonSave(old);
 }
 
@@ -209,11 +244,11 @@ HexagonGame* LevelGenerator::GetCheckpoint() const {
 }
 
 void LevelGenerator::SaveLevel() const {
-    SaveJson(area_paths::SavedMap(level.LevelIndex), level);
+    if (!keepFiles_) SaveJson(area_paths::SavedMap(level.LevelIndex), level);
 }
 
 void LevelGenerator::SaveLevelProgress() const {
-    SaveJson(area_paths::Progress(prefs::kActualLevel.Get()), levelProgress);
+    if (!keepFiles_) SaveJson(area_paths::Progress(prefs::kActualLevel.Get()), levelProgress);
 }
 
 // --- the refresh ---

@@ -51,6 +51,7 @@ public:
     HexagonGame* GetCheckpoint() const;
     engine::Random& pseudoRandom() { return pseudoRandom_; }
 
+    // Neither saves a map that was built without its enemy list, nor its progress.
     void SaveLevel() const;
     void SaveLevelProgress() const;
     void AdjustHexagonSave(const std::vector<HexagonSave>& oldHexagonStatuses);
@@ -65,8 +66,10 @@ public:
     // The model's side of a won fight over the cell's enemy.
     void FreeCombatHexagon(HexagonGame* combatHexagon);
 
-    // Reads the current area's map, or builds it; then makes the scene cells and runs the first refresh.
-    // The scene does this when the generator starts; tests may call it once the scene values are set.
+    // Reads the current area's map, or builds it: on the first visit, and when the saved map is missing,
+    // damaged or of another version, keeping the progress of each cell. Then makes the scene cells and runs
+    // the first refresh. The scene does this when the generator starts; tests may call it once the scene
+    // values are set.
     void LoadLevel();
 
 private:
@@ -88,6 +91,7 @@ private:
     std::unordered_map<int, std::vector<HexagonGame*>> hexByEnemyId_;
     bool refreshing_ = false;
     bool refreshPending_ = false;
+    bool keepFiles_ = false;  // the map was built without its enemy list
 };
 
 }  // namespace emberlore

@@ -148,6 +148,12 @@ TEST(ScriptTest, ParsesEveryStepAndRejectsBadLinesWithTheirNumber) {
     EXPECT_EQ(ok.steps[4].frames, 30);
     EXPECT_DOUBLE_EQ(ok.steps[5].seconds, 1.5);
 
+    const auto marked = ParseScript("\xEF\xBB\xBFtap 10 20 # the Ok button\nwait 3#frames\n  # aside\n");
+    ASSERT_TRUE(marked.ok()) << marked.error;
+    ASSERT_EQ(marked.steps.size(), 2u);
+    EXPECT_EQ(marked.steps[0].from, (Vec2{10, 20}));
+    EXPECT_EQ(marked.steps[1].frames, 3);
+
     struct Case {
         const char* text;
         const char* error;
@@ -155,7 +161,13 @@ TEST(ScriptTest, ParsesEveryStepAndRejectsBadLinesWithTheirNumber) {
     for (auto c :
          {Case{"tap 10", "line 1: expected: tap"}, Case{"\n\nwait soon", "line 3: expected: wait"},
           Case{"swipe 0 0 1 1 0", "line 1: expected: swipe"}, Case{"jump 1 2", "line 1: unknown step 'jump'"},
-          Case{"hold 1 2 -1", "line 1: expected: hold"}, Case{"quit now", "line 1: expected: quit"}}) {
+          Case{"hold 1 2 -1", "line 1: expected: hold"}, Case{"quit now", "line 1: expected: quit"},
+          Case{"tap nan 4", "line 1: expected: tap"}, Case{"tap 1 -inf", "line 1: expected: tap"},
+          Case{"wait 1\nhold 1 2 inf", "line 2: expected: hold"},
+          Case{"swipe 0 0 nan 1 1", "line 1: expected: swipe"},
+          Case{"swipe 0 0 1 1 infinity", "line 1: expected: swipe"},
+          Case{"wait nans", "line 1: expected: wait"}, Case{"wait infs", "line 1: expected: wait"},
+          Case{"tap 1e999 2", "line 1: expected: tap"}}) {
         auto r = ParseScript(c.text);
         EXPECT_EQ(r.error.rfind(c.error, 0), 0u) << c.text << " gave " << r.error;
     }

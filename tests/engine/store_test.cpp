@@ -4,7 +4,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
+#include "engine/store/folder_lock.h"
 #include "engine/store/paths.h"
 #include "engine/store/sqlite_preference_store.h"
 #include "support/engine_test.h"
@@ -114,12 +116,10 @@ TEST_F(SqliteStoreTest, ACommitThatFailsHalfWayChangesNothing) {
 }
 
 TEST_F(SqliteStoreTest, AnUnusableFileIsMovedAsideUntouched) {
-    Database otherProgram(nullptr, sqlite3_close);
     const std::pair<std::string, std::function<void()>> cases[] = {
         {"", [&] { WriteDataFile("prefs", std::string(500, 'x')); }},
         {"_2", [&] { RunSql("PRAGMA user_version = 2"); }},
         {"_3", [&] { RunSql("ALTER TABLE preferences RENAME TO other"); }},
-        {"_4", [&] { otherProgram = RunSql("BEGIN EXCLUSIVE"); }},
     };
     for (const auto& [suffix, spoil] : cases) {
         spoil();
@@ -131,6 +131,27 @@ TEST_F(SqliteStoreTest, AnUnusableFileIsMovedAsideUntouched) {
         EXPECT_EQ(Files::Get().ReadAll(aside), before);
         EXPECT_EQ(logs_.Count(LogType::Error, aside), 1);
     }
+}
+
+TEST_F(SqliteStoreTest, AStoreThatAnotherProgramHoldsIsWaitedForAndNeverStartedAfresh) {
+    Open()->Commit({{"gold", 5}});
+    const std::string before = Files::Get().ReadAll(path_);
+    Database otherProgram = RunSql("BEGIN EXCLUSIVE");
+    EXPECT_THROW(SqlitePreferenceStore::OpenOrStartAfresh(path_, std::chrono::milliseconds(50)), InUseError);
+    EXPECT_EQ(Files::Get().ReadAll(path_), before);
+    for (const std::string& file : Files::Get().ListFilesRecursive(DataPath(""))) {
+        EXPECT_FALSE(file.starts_with(path_ + "_")) << "nothing is moved aside: " << file;
+    }
+
+    // Held for 3 s, within the wait of a start.
+    std::thread release([&otherProgram] {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        otherProgram.reset();
+    });
+    const auto store = Open();
+    release.join();
+    EXPECT_THAT(store->Load(), ElementsAre(Pair("gold", 5)));
+    EXPECT_EQ(logs_.Count(LogType::Error), 0);
 }
 
 using FilesTest = testing_support::EngineTest;
@@ -160,6 +181,14 @@ TEST_F(FilesTest, FailuresAreReportedAndHarmNothing) {
     EXPECT_THROW(files.WriteAll("/dev/full", "x"), IoError);
     EXPECT_THAT(files.ListFilesRecursive(DataPath("")), ElementsAre(DataPath("a"), DataPath("sub/b")));
     EXPECT_EQ(files.ReadAll(DataPath("sub/b")), "2");
+}
+
+TEST_F(FilesTest, AFolderIsHeldByOneLockAtATime) {
+    auto first = std::make_unique<FolderLock>(DataPath(""));
+    EXPECT_THROW(FolderLock second(DataPath("")), InUseError);
+    first.reset();
+    EXPECT_NO_THROW(FolderLock again(DataPath("")));
+    EXPECT_THROW(FolderLock missing(DataPath("no/such/folder")), IoError);
 }
 
 TEST(AppPathsDeathTest, FoldersFollowTheOptionThenXdgThenHome) {

@@ -176,7 +176,7 @@ TEST_F(GameFilesTest, ACrashAtAnyStepOfAWriteLeavesTheOldOrTheNewData) {
     }
 }
 
-TEST_F(GameFilesTest, ALoadFallsBackFromCopyToCopy) {
+TEST_F(GameFilesTest, ALoadFallsBackFromCopyToCopyAndKeepsAFileItCannotReadAside) {
     struct Case {
         const char* file;
         const char* temporary;
@@ -187,17 +187,19 @@ TEST_F(GameFilesTest, ALoadFallsBackFromCopyToCopy) {
         int fallbackErrors;
     };
     const char* const none = nullptr;
+    const char* const folder = "a folder in the file's place";
     const char* const one = R"({"gold":1})";
     const char* const two = R"({"gold":2})";
     const char* const three = R"({"gold":3})";
     const char* const four = R"({"gold":4})";
     const Case cases[] = {
         {one, two, three, four, 1, false, 0},
-        {"null", two, three, four, -1, false, 0},
+        {"null", two, three, four, 2, true, 0},
         {"", two, three, four, 2, true, 0},
         {R"({"gold":1)", none, three, four, 3, true, 1},
         {R"({"gold":"x"})", "null", three, four, 3, true, 1},
-        {"[]", "{", "", four, -1, true, 2},
+        {folder, none, three, four, 3, true, 1},
+        {"[]", "{", "", four, 4, true, 2},
         {"", none, none, none, -1, true, 2},
         {none, two, three, four, 2, false, 0},
         {none, none, three, four, 3, false, 0},
@@ -210,18 +212,69 @@ TEST_F(GameFilesTest, ALoadFallsBackFromCopyToCopy) {
     for (const Case& c : cases) {
         const std::string name = "case" + std::to_string(&c - cases);
         SCOPED_TRACE(name);
-        if (c.file) WriteDataFile(name + ".json", c.file);
+        if (c.file == folder) WriteDataFile(name + ".json/inside", "");
+        if (c.file && c.file != folder) WriteDataFile(name + ".json", c.file);
         if (c.temporary) WriteDataFile(name + ".json_tmp", c.temporary);
         if (c.backup) WriteDataFile(name + ".json_backup", c.backup);
         if (c.builtIn) WriteDataFile("content/" + name + ".json", c.builtIn);
 
-        EXPECT_EQ(Gold(name), c.gold);
-        EXPECT_EQ(Controller::JsonExists(name), c.file != none);
+        const auto loaded = Controller::TryLoadJson(name, Purse{-1});
+        EXPECT_EQ(loaded.value_or(Purse{-1}).gold, c.gold);
+        EXPECT_EQ(loaded.has_value(), !(c.recorded && c.gold == -1))
+            << "none only when all there was is broken";
         EXPECT_EQ(Errors(), std::vector<std::string>(c.recorded, "Could not deserialize file: " + name));
         EXPECT_EQ(
             logs_.Count(engine::LogType::Error, "Could not load fallback-file: " + DataPath(name + ".")),
             c.fallbackErrors);
+
+        const bool damaged = c.file && c.recorded;
+        const std::string aside = DataPath(name + ".json_damaged_2024_03_09_120000");
+        EXPECT_EQ(Controller::JsonExists(name), c.file && !damaged);
+        EXPECT_EQ(logs_.Count(engine::LogType::Error, "it is kept as " + aside), damaged ? 1 : 0);
+        if (damaged && c.file == folder) {
+            EXPECT_TRUE(Files::Get().DirectoryExists(aside));
+        } else if (damaged) {
+            EXPECT_EQ(Files::Get().ReadAll(aside), c.file);
+        }
     }
+}
+
+TEST_F(GameFilesTest, TheCopiesOfAFileThatCouldNotBeReadStayWhileItIsWrittenAgain) {
+    WriteDataFile("a.json", "garbage");
+    WriteDataFile("a.json_backup", R"({"gold":7})");
+    EXPECT_EQ(Gold("a"), 7);
+    for (int gold : {8, 9}) {
+        Controller::SaveJson("a", Purse{gold});
+        Controller::FlushSaves();
+        EXPECT_EQ(Gold("a"), gold);
+    }
+    EXPECT_THAT(Files::Get().ListFilesRecursive(DataPath("")),
+                ElementsAre(DataPath("a.json"), DataPath("a.json_backup"),
+                            DataPath("a.json_damaged_2024_03_09_120000")));
+    EXPECT_EQ(Files::Get().ReadAll(DataPath("a.json_backup")), R"({"gold":7})");
+
+    Restart();  // read well now: the file is saved as any other
+    Controller::SaveJson("a", Purse{10});
+    Controller::FlushSaves();
+    EXPECT_THAT(Files::Get().ListFilesRecursive(DataPath("")),
+                ElementsAre(DataPath("a.json"), DataPath("a.json_damaged_2024_03_09_120000")));
+}
+
+TEST_F(GameFilesTest, AFileThatCouldNotBeReadNorMovedAsideIsNeverWrittenOver) {
+    WriteDataFile("a.json", "garbage");
+    FaultyFiles::Install([](FileStep step, const std::string& path) {
+        if (step == FileStep::Rename && path.find("_damaged_") != std::string::npos)
+            throw IoError("read-only");
+    });
+    EXPECT_EQ(Gold("a"), -1);
+    EXPECT_EQ(logs_.Count(engine::LogType::Error, "nor move it aside"), 1);
+
+    Controller::SaveJson("a", Purse{5});
+    EXPECT_THAT([] { Controller::FlushSaves(); },
+                ThrowsMessage<IoError>("Some game files could not be saved."));
+    EXPECT_EQ(Files::Get().ReadAll(DataPath("a.json")), "garbage");
+    EXPECT_EQ(Files::Get().ReadAll(DataPath("a.json_tmp")), R"({"gold":5})")
+        << "where the next start finds it";
 }
 
 TEST_F(GameFilesTest, OnlyTheGameControllersEndWaitsForTheQueue) {

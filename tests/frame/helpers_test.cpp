@@ -82,14 +82,17 @@ TEST_F(HelpersTest, IdsOfOneMillisecondDifferByTheCounter) {
     EXPECT_EQ(IdObject().id, 62'135'596'800'001);
 }
 
-TEST_F(HelpersTest, PathsGoDownTheFirstChildOfEachName) {
+TEST_F(HelpersTest, PathsStartAtTheTopAndGoDownTheFirstChildOfEachName) {
     auto* root = GameObject::Create("Root");
     auto* leaf = GameObject::Create("Leaf", GameObject::Create("Twin", root));
     GameObject::Create("Hidden", GameObject::Create("Twin", root));
+    auto* topTwin = GameObject::Create("Twin");  // after the twins below Root in the scene's order
     EXPECT_EQ(Utility::FindRecursive("Root/Twin/Leaf"), leaf);
     EXPECT_EQ(Utility::FindRecursive("Root"), root);
     EXPECT_EQ(Utility::FindRecursive(root, "Twin/Hidden"), nullptr);
     EXPECT_EQ(Utility::FindRecursive("Nobody/Twin"), nullptr);
+    EXPECT_EQ(Utility::FindRecursive("Twin"), topTwin);
+    EXPECT_EQ(Utility::FindRecursive("Twin/Leaf"), nullptr) << "a path starts at the top of the scene";
 }
 
 TEST_F(HelpersTest, APhoneIsSmallerThanSixInches) {

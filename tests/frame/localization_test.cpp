@@ -124,7 +124,7 @@ TEST_F(LocalizationTest, AMissingKeyShowsItselfAndIsLoggedOnceUntilReset) {
     EXPECT_EQ(reports(), 2);
 }
 
-TEST_F(LocalizationTest, ABrokenCatalogIsLoggedOnceAndShowsKeysUntilReset) {
+TEST_F(LocalizationTest, ABrokenCatalogShowsKeysIsLoggedOnceAndIsTriedAgainAtEachLookup) {
     const struct {
         const char *catalog, *error;
     } cases[] = {
@@ -144,13 +144,13 @@ TEST_F(LocalizationTest, ABrokenCatalogIsLoggedOnceAndShowsKeysUntilReset) {
         logs_.Clear();
 
         EXPECT_EQ(kSword.Value(), "Item.Sword");
-        WriteCatalog(kCatalog);
         EXPECT_EQ(kSword.Value(), "Item.Sword");
         EXPECT_EQ(logs_.Count(LogType::Exception, error), 1);
         EXPECT_EQ(logs_.messages().size(), 1u);
 
-        Localization::Reset();
-        EXPECT_EQ(kSword.Value(), "Sword");
+        WriteCatalog(kCatalog);
+        EXPECT_EQ(kSword.Value(), "Sword") << "nothing of the broken one is kept";
+        EXPECT_EQ(logs_.messages().size(), 1u);
     }
 }
 

@@ -5,8 +5,11 @@
 #include "engine/store/file_system.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/text.h"
+#include "frame/audio/audio_controller.h"
 #include "frame/audio/game_mixers.h"
 #include "frame/files/controller.h"
+#include "shared/language_settings.h"
+#include "frame/startup/setup.h"
 #include "frame/views/reference_scene.h"
 #include "frame/views/save_position.h"
 #include "frame/views/side_menu.h"
@@ -96,6 +99,16 @@ TEST_F(MenuTest, EachViewBringsItsSideMenuHighlightAndMusic) {
         EXPECT_EQ(menu().scenes->childCount(), kSceneNames.size());
     }
     EXPECT_EQ(LoggedErrors(), "");
+}
+
+TEST_F(MenuTest, AViewSwitchAndTheVolumesGoOnInASceneWithoutMusic) {
+    Boot();
+    GameObject::Destroy(GameObject::FindWithTag(AudioController::kTag));
+    Step();
+    OpenView(ViewIndex::settings);
+    Setup::SetVolume();
+    EXPECT_EQ(menu().GetOpenScene(), ViewIndex::settings);
+    EXPECT_EQ(logs_.Count(engine::LogType::Error, "No AudioController in the scene"), 2);
 }
 
 TEST_F(MenuTest, TaskModeAndAPendingReloadDecideWhatASwitchDoes) {

@@ -165,5 +165,13 @@ TEST_F(StartupTest, ANewGameOnAPhoneStartsZoomedInWhateverBecomesOfTheHerosDispl
     EXPECT_EQ(hero->life, 1.0f);
 }
 
+TEST_F(StartupTest, SaveErrorsAreLoggedAsErrors) {
+    WriteDataFile("JSON/a.json", "{");
+    EXPECT_THAT(Controller::LoadJson("JSON/a", std::vector<int>{1}), ElementsAre(1));
+    Setup::CheckSaveExceptions();
+    EXPECT_EQ(logs_.Count(engine::LogType::Error, "Could not deserialize file: JSON/a"), 1);
+    EXPECT_EQ(logs_.Count(engine::LogType::Exception), 0);
+}
+
 }  // namespace
 }  // namespace emberlore

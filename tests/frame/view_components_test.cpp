@@ -61,7 +61,7 @@ TEST_F(MapZoomTest, APinchZoomsWithinLimitsThatFollowTheScreen) {
 
 using AreaPicturesTest = testing_support::GameTest;
 
-TEST_F(AreaPicturesTest, FollowTheAreaWheneverShownAndIgnoreNumbersThatAreNoArea) {
+TEST_F(AreaPicturesTest, FollowTheAreaWheneverShownAndShowTheValeForNumbersThatAreNoArea) {
     const auto view = Box(*GameObject::Create("View")).Group("Scenery").Hidden();
     const auto background = view.Backdrop("Background");
     const auto manual = view.Backdrop("Manual");
@@ -79,7 +79,9 @@ TEST_F(AreaPicturesTest, FollowTheAreaWheneverShownAndIgnoreNumbersThatAreNoArea
     };
     for (int area = 0; area < kAreaCount; ++area) show(area);
     EXPECT_EQ(logs_.Count(engine::LogType::Error), 0) << "every area has both pictures";
-    for (int area : {2, -1, 10}) EXPECT_EQ(show(area), "Forrest GrasDark") << area;
+    EXPECT_EQ(show(2), "Forrest GrasDark");
+    for (int area : {-1, 10}) EXPECT_EQ(show(area), "Vale GrasBright") << area;
+    EXPECT_EQ(logs_.Count(engine::LogType::Error, "is no area"), 2);
     EXPECT_EQ(manual->sprite->name, "North");
 }
 

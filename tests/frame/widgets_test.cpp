@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "art/icon_pictures.h"
+#include "engine/input/script.h"
 #include "engine/paint/picture_library.h"
 #include "engine/platform/links.h"
 #include "frame/preference_keys.h"
@@ -195,7 +196,7 @@ TEST_F(WidgetsInGameTest, PracticeNamesTheMoveBeforeTheCombatViewOpens) {
 }
 
 TEST_F(WidgetsInGameTest, TheLanguagePickedInTheSettingsShowsAtOnceAndAfterARestart) {
-    const auto title = [] { return Utility::FindRecursive("Sheet/Title")->GetComponent<ui::Text>()->text; };
+    const auto title = [] { return engine::FindActivePath("Sheet/Title")->GetComponent<ui::Text>()->text; };
     Boot();
     OpenView(ViewIndex::settings);
     Tap("Options/Language");

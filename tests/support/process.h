@@ -15,6 +15,21 @@ struct ProcessResult {
 // --data-dir, starts from an empty data folder that is removed afterwards.
 ProcessResult RunGame(const std::vector<std::string>& args);
 
+// The built game, started with the arguments and left running, its output dropped, until Kill.
+class BackgroundGame {
+public:
+    explicit BackgroundGame(const std::vector<std::string>& args);
+    ~BackgroundGame() { Kill(); }
+    BackgroundGame(const BackgroundGame&) = delete;
+    BackgroundGame& operator=(const BackgroundGame&) = delete;
+
+    // Ends it as a crash would, and waits for that.
+    void Kill();
+
+private:
+    int pid_ = -1;
+};
+
 // A fresh folder under the system's temporary folder, removed when the object goes.
 class TempDir {
 public:

@@ -1,10 +1,17 @@
 #include "world/level_generator.h"
 
-#include <gtest/gtest.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+#include <regex>
 
 #include "support/named_case.h"
 
 #include "engine/json/json.h"
+#include "engine/store/file_system.h"
+#include "engine/store/paths.h"
 #include "frame/app_version.h"
 #include "frame/preference_keys.h"
 #include "world/hexagon_game.h"
@@ -164,6 +171,245 @@ INSTANTIATE_TEST_SUITE_P(Cases, RespawnTest,
                                          RespawnCase{"InHell", 9, false, 5},
                                          RespawnCase{"NeverUnderTheHero", 0, true, 9}),
                          testing_support::CaseName);
+
+}  // namespace
+}  // namespace emberlore
+
+namespace emberlore {
+namespace {
+
+using engine::Files;
+
+enum class GameFile { progress, savedMap, enemies };
+enum class Damage {
+    empty,
+    truncated,
+    garbage,
+    wrongType,
+    null,
+    hugeNumber,
+    deepNesting,
+    folder,
+    impossibleSizes
+};
+
+struct DamagedFileCase : testing_support::NamedCase {
+    GameFile file;
+    Damage damage;
+    bool goodBackup = false;  // a readable copy lies beside it
+    bool keepsProgress = true;
+    bool keptAside = true;
+};
+
+std::string Spoiled(Damage damage, const std::string& good) {
+    switch (damage) {
+        case Damage::empty: return "";
+        case Damage::truncated: return good.substr(0, good.size() / 2);
+        case Damage::garbage: return std::string("\x7f\x00\xff garbage", 11);
+        case Damage::wrongType: return R"("a text")";
+        case Damage::null: return "null";
+        case Damage::hugeNumber: {
+            std::smatch number;
+            if (!std::regex_search(good, number, std::regex(R"(:\s*(\d))"))) return good;
+            const auto at = static_cast<size_t>(number.position(1));
+            return good.substr(0, at) + "99999999999999999999" + good.substr(at);
+        }
+        case Damage::deepNesting: return std::string(100'000, '[') + std::string(100'000, ']');
+        case Damage::folder:
+        case Damage::impossibleSizes: break;
+    }
+    return good;
+}
+
+class DamagedFileTest : public LevelGeneratorTest, public testing::WithParamInterface<DamagedFileCase> {
+protected:
+    static std::string PathOf(GameFile file) {
+        switch (file) {
+            case GameFile::progress: return area_paths::Progress(0);
+            case GameFile::savedMap: return area_paths::SavedMap(0);
+            case GameFile::enemies: return area_paths::Enemies(0);
+        }
+        return {};
+    }
+};
+
+// The vale as the player left it: two cells lit, one of them stood on, one enemy beaten, three of its kind in
+// all. Then one of its files is damaged, and the game started again.
+TEST_P(DamagedFileTest, WhatThePlayerSavedOutlastsADamagedFile) {
+    const DamagedFileCase& c = GetParam();
+    Boot();
+    std::vector<const HexagonGame*> fields;
+    const HexagonGame* beaten = nullptr;
+    for (const HexagonGame* cell : generator().HexTiles()) {
+        if (cell->hexagon().index < 0) continue;
+        if (!cell->NormalEnemy && cell->hexagon().type == CellType::field && fields.size() < 2)
+            fields.push_back(cell);
+        if (cell->NormalEnemy && !cell->NormalEnemy->elite && !beaten) beaten = cell;
+    }
+    ASSERT_EQ(fields.size(), 2u);
+    ASSERT_NE(beaten, nullptr);
+    const int lit = fields[0]->hexagon().index;
+    const int stoodOn = fields[1]->hexagon().index;
+    const int down = beaten->hexagon().index;
+    const std::string killed = std::to_string(beaten->NormalEnemy->id);
+    Controller::FlushSaves();
+    const Level saved = SavedLevel();
+    Restart();
+
+    LevelProgress progress;
+    progress.defeatedEnemies[killed] = 3;
+    for (const Hexagon& cell : saved.hexagons) {
+        progress.hexagonStatuses.push_back({.index = cell.index,
+                                            .enemyFinished = cell.index == down,
+                                            .accessible = cell.index == lit || cell.index == stoodOn,
+                                            .visited = cell.index == stoodOn});
+    }
+    WriteDataFile(area_paths::Progress(0) + ".json", engine::json::Write(progress));
+    const std::string file = DataPath(PathOf(c.file) + ".json");
+    std::string good = engine::json::Write(saved);
+    if (c.file == GameFile::progress) good = engine::json::Write(progress);
+    if (c.file == GameFile::enemies) good = *engine::Resources::ReadText(area_paths::Enemies(0));
+    std::string spoiled = Spoiled(c.damage, good);
+    if (c.damage == Damage::impossibleSizes) {
+        Level impossible = saved;
+        impossible.rows = 20'000;
+        spoiled = engine::json::Write(impossible);
+    }
+    if (c.damage == Damage::folder) {
+        Files::Get().Delete(file);
+        WriteDataFile(PathOf(c.file) + ".json/inside", "");
+    } else {
+        WriteDataFile(PathOf(c.file) + ".json", spoiled);
+    }
+    if (c.goodBackup) WriteDataFile(PathOf(c.file) + ".json_backup", good);
+    Boot();
+
+    const auto found = [&](int index) {
+        const HexagonGame* cell = generator().GetHexagonFromIndex(index);
+        return cell ? cell->hexagonSave() : HexagonSave{.index = -1};
+    };
+    const LevelProgress after = SavedProgress();
+    const auto savedStatus = [&](int index) {
+        const auto status = std::ranges::find(after.hexagonStatuses, index, &HexagonSave::index);
+        return status == after.hexagonStatuses.end() ? HexagonSave{.index = -1} : *status;
+    };
+    const std::function<HexagonSave(int)> lookups[] = {found, savedStatus};
+    for (const auto& status : lookups) {
+        if (c.keepsProgress) {
+            EXPECT_TRUE(status(lit).accessible);
+            EXPECT_TRUE(status(stoodOn).accessible && status(stoodOn).visited);
+        }
+        EXPECT_EQ(status(down).enemyFinished, c.keepsProgress);
+    }
+    const int* kills = after.defeatedEnemies.Find(killed);
+    EXPECT_EQ(kills ? *kills : 0, c.keepsProgress ? 3 : 0);
+    EXPECT_TRUE(generator().GetHexagonFromIndex(down)->NormalEnemy.has_value()) << "the enemies are in place";
+
+    const std::string aside = file + "_damaged_2024_03_09_120100";  // the restart moved the clock on
+    if (c.keptAside && c.damage == Damage::folder) {
+        EXPECT_TRUE(Files::Get().DirectoryExists(aside));
+    } else if (c.keptAside) {
+        EXPECT_EQ(Files::Get().ReadAll(aside), spoiled);
+    }
+    EXPECT_EQ(logs_.Count(engine::LogType::Error, "it is kept as " + aside), c.keptAside ? 1 : 0);
+    if (c.damage == Damage::impossibleSizes) {
+        EXPECT_EQ(logs_.Count(engine::LogType::Error, "sizes no map can have"), 1);
+    }
+    if (c.goodBackup) {
+        EXPECT_EQ(Files::Get().ReadAll(file + "_backup"), good) << "the copy stays";
+    }
+}
+
+constexpr auto kProgress = GameFile::progress;
+constexpr auto kSavedMap = GameFile::savedMap;
+constexpr auto kEnemies = GameFile::enemies;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedFileTest,
+    testing::Values(
+        DamagedFileCase{{"EmptyProgress"}, kProgress, Damage::empty, false, false},
+        DamagedFileCase{{"TruncatedProgress"}, kProgress, Damage::truncated, false, false},
+        DamagedFileCase{{"GarbageProgress"}, kProgress, Damage::garbage, false, false},
+        DamagedFileCase{{"ProgressOfAnotherType"}, kProgress, Damage::wrongType, false, false},
+        DamagedFileCase{{"NullProgress"}, kProgress, Damage::null, false, false},
+        DamagedFileCase{{"ProgressWithAHugeNumber"}, kProgress, Damage::hugeNumber, false, false},
+        DamagedFileCase{{"DeeplyNestedProgress"}, kProgress, Damage::deepNesting, false, false},
+        DamagedFileCase{{"AFolderForTheProgress"}, kProgress, Damage::folder, false, false},
+        DamagedFileCase{{"TruncatedProgressWithAGoodBackup"}, kProgress, Damage::truncated, true},
+        DamagedFileCase{{"EmptySavedMap"}, kSavedMap, Damage::empty},
+        DamagedFileCase{{"TruncatedSavedMap"}, kSavedMap, Damage::truncated},
+        DamagedFileCase{{"GarbageSavedMap"}, kSavedMap, Damage::garbage},
+        DamagedFileCase{{"SavedMapOfAnotherType"}, kSavedMap, Damage::wrongType},
+        DamagedFileCase{{"NullSavedMap"}, kSavedMap, Damage::null},
+        DamagedFileCase{{"SavedMapWithAHugeNumber"}, kSavedMap, Damage::hugeNumber},
+        DamagedFileCase{{"DeeplyNestedSavedMap"}, kSavedMap, Damage::deepNesting},
+        DamagedFileCase{{"AFolderForTheSavedMap"}, kSavedMap, Damage::folder},
+        DamagedFileCase{
+            {"SavedMapOfImpossibleSizes"}, kSavedMap, Damage::impossibleSizes, false, true, false},
+        DamagedFileCase{{"EmptyEnemyList"}, kEnemies, Damage::empty},
+        DamagedFileCase{{"TruncatedEnemyList"}, kEnemies, Damage::truncated},
+        DamagedFileCase{{"GarbageEnemyList"}, kEnemies, Damage::garbage},
+        DamagedFileCase{{"EnemyListOfAnotherType"}, kEnemies, Damage::wrongType},
+        DamagedFileCase{{"NullEnemyList"}, kEnemies, Damage::null},
+        DamagedFileCase{{"EnemyListWithAHugeNumber"}, kEnemies, Damage::hugeNumber},
+        DamagedFileCase{{"DeeplyNestedEnemyList"}, kEnemies, Damage::deepNesting},
+        DamagedFileCase{{"AFolderForTheEnemyList"}, kEnemies, Damage::folder}),
+    testing_support::CaseName);
+
+// Nothing to fall back on: the built-in list is broken as well.
+TEST_F(LevelGeneratorTest, AMapIsNotSavedFromAnEnemyListThatCannotBeReadAndIsBuiltOnceItCan) {
+    Boot();
+    Controller::FlushSaves();
+    const Level saved = SavedLevel();
+    Restart();
+    const std::string progressFile = DataPath(area_paths::Progress(0) + ".json");
+    const std::string progressBefore = Files::Get().ReadAll(progressFile);
+    Files::Get().Delete(DataPath(area_paths::SavedMap(0) + ".json"));
+    // The shipped content, as links to its files.
+    const std::filesystem::path content = engine::Resources::Folder();
+    std::filesystem::create_directories(DataPath("content"));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(content)) {
+        const std::filesystem::path copy = DataPath("content") / entry.path().lexically_relative(content);
+        if (entry.is_directory()) {
+            std::filesystem::create_directories(copy);
+        } else {
+            std::filesystem::create_symlink(entry.path(), copy);
+        }
+    }
+    Files::Get().Delete(DataPath("content/" + area_paths::Enemies(0) + ".json"));
+    WriteDataFile("content/" + area_paths::Enemies(0) + ".json", "[{");
+    engine::Resources::SetFolder(DataPath("content"));
+    Boot();
+
+    EXPECT_EQ(generator().HexTiles().size(), saved.hexagons.size()) << "the map is there to play";
+    Controller::FlushSaves();
+    EXPECT_FALSE(Controller::JsonExists(area_paths::SavedMap(0)));
+    EXPECT_EQ(Files::Get().ReadAll(progressFile), progressBefore);
+    EXPECT_EQ(logs_.Count(engine::LogType::Error, "the map is built without enemies and not saved"), 1);
+
+    Restart();  // with the list as shipped
+    Boot();
+    EXPECT_EQ(SavedLevel().hexagons.size(), saved.hexagons.size());
+    int enemies = 0;
+    for (const HexagonGame* cell : generator().HexTiles()) enemies += cell->NormalEnemy ? 1 : 0;
+    EXPECT_GT(enemies, 0);
+}
+
+TEST_F(LevelGeneratorTest, AStoredAreaThatIsNoAreaShowsTheVale) {
+    for (const int area : {-1, 10, 99}) {
+        SCOPED_TRACE(area);
+        prefs::kActualLevel.Set(area);
+        Boot();
+        EXPECT_EQ(generator().level.LevelIndex, 0);
+        EXPECT_FALSE(generator().HexTiles().empty());
+        EXPECT_EQ(logs_.Count(engine::LogType::Error, fmt::format("The stored area {} is no area", area)), 1);
+        Controller::FlushSaves();
+        EXPECT_THAT(Files::Get().ListFilesRecursive(DataPath("JSON/Tilemaps")),
+                    testing::ElementsAre(DataPath("JSON/Tilemaps/map_00_progress.json"),
+                                         DataPath("JSON/Tilemaps/map_00_save.json")));
+        Restart();
+    }
+}
 
 }  // namespace
 }  // namespace emberlore

@@ -1,6 +1,7 @@
 #include "engine/input/script.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "engine/core/engine.h"
@@ -18,11 +19,12 @@ std::vector<std::string> Words(std::string_view line) {
     return out;
 }
 
+// Positions and seconds; "nan" and "inf" would leave the pointer nowhere or the step running for ever.
 bool ParseNumber(const std::string& s, double& out) {
     auto* begin = s.data();
     auto* end = s.data() + s.size();
     auto [ptr, ec] = std::from_chars(begin, end, out);
-    return ec == std::errc() && ptr == end;
+    return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
 bool ParseInt(const std::string& s, int& out) {
@@ -59,6 +61,8 @@ GameObject* FindBySuffix(const std::vector<std::unique_ptr<GameObject>>& objects
 
 ScriptParseResult ParseScript(std::string_view text) {
     ScriptParseResult result;
+    // Some editors begin a UTF-8 file with a byte-order mark.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     int lineNo = 0;
     size_t pos = 0;
     while (pos <= text.size()) {
@@ -67,8 +71,9 @@ ScriptParseResult ParseScript(std::string_view text) {
             text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
         pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
         ++lineNo;
+        line = line.substr(0, line.find('#'));
         auto w = Words(line);
-        if (w.empty() || w[0][0] == '#') continue;
+        if (w.empty()) continue;
         ScriptStep step;
         step.line = lineNo;
         const std::string& cmd = w[0];

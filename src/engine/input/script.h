@@ -20,7 +20,8 @@ class GameObject;
 //   wait FRAMES | wait SECONDSs             e.g. "wait 30" or "wait 1.5s" (real time)
 //   screenshot FILE
 //   quit
-// Blank lines and lines starting with # are skipped. Points are screen pixels, origin bottom left.
+// A # starts a comment, blank lines are skipped, and so is a UTF-8 byte-order mark. Numbers are finite.
+// Points are screen pixels, origin bottom left.
 struct ScriptStep {
     enum class Kind { Tap, Hold, Swipe, WaitFrames, WaitSeconds, Screenshot, Quit };
     Kind kind = Kind::Quit;

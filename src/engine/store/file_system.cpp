@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/core/service.h"
+#include "engine/platform/clock.h"
 
 namespace engine {
 namespace {
@@ -127,6 +128,10 @@ void FileSystem::Move(const std::string& source, const std::string& destination)
     RenameDurably(source, destination);
 }
 
+void FileSystem::MoveOver(const std::string& source, const std::string& destination) {
+    RenameDurably(source, destination);
+}
+
 void FileSystem::Replace(const std::string& source, const std::string& destination,
                          const std::string& backup) {
     Delete(backup);
@@ -170,6 +175,17 @@ void Files::Install(std::shared_ptr<FileSystem> files) {
 std::string ParentFolder(const std::string& path) {
     const fs::path parent = fs::path(path).parent_path();
     return parent.empty() ? "." : parent.string();
+}
+
+std::string MoveAside(const std::string& path, std::string_view label) {
+    FileSystem& files = Files::Get();
+    const std::string stem =
+        path + std::string(label) + Clock::Current().LocalNow().Format("_yyyy_MM_dd_HHmmss");
+    std::string aside = stem;
+    for (int copy = 2; files.Exists(aside) || files.DirectoryExists(aside); ++copy)
+        aside = fmt::format("{}_{}", stem, copy);
+    files.Move(path, aside);
+    return aside;
 }
 
 }  // namespace engine

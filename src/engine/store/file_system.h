@@ -14,6 +14,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Another program, or another run of the game, holds what we need; nothing was read or changed.
+class InUseError : public IoError {
+public:
+    using IoError::IoError;
+};
+
 // The disk. All game data goes through here, so that tests can override the single steps to fail, stall or
 // crash at any of them. Paths are full paths; failures throw IoError; any thread may call.
 class FileSystem {
@@ -35,6 +41,9 @@ public:
 
     // Renames a file or folder, durably; fails when the destination exists.
     void Move(const std::string& source, const std::string& destination);
+    // Renames a file over another, durably: after a crash at any point the destination holds the old or the
+    // new content.
+    void MoveOver(const std::string& source, const std::string& destination);
     // Puts source in the place of destination, whose old content is kept as backup. After a crash or a power
     // cut at any point, destination holds either the old or the new content.
     void Replace(const std::string& source, const std::string& destination, const std::string& backup);
@@ -59,5 +68,9 @@ public:
 };
 
 std::string ParentFolder(const std::string& path);
+
+// Renames a file or folder to path + label + the local time ("_yyyy_MM_dd_HHmmss"), numbered from _2 when
+// that name is taken, and returns the new path. For what cannot be read but must not be lost.
+std::string MoveAside(const std::string& path, std::string_view label = {});
 
 }  // namespace engine

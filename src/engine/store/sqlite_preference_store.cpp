@@ -7,22 +7,30 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/platform/clock.h"
 #include "engine/store/file_system.h"
 
 namespace engine {
 namespace {
 
 constexpr int kSchemaVersion = 1;
-constexpr int kLockWaitMilliseconds = 1000;
 constexpr char kCreateTable[] =
     "CREATE TABLE preferences(key TEXT PRIMARY KEY NOT NULL, "
     "kind TEXT NOT NULL CHECK (kind IN ('int','float','text')), value NOT NULL)";
 // In the order of PreferenceValue's alternatives.
 constexpr std::string_view kKinds[] = {"int", "float", "text"};
 
+// All waiting for locks that other programs hold on the store is SQLite's own, set here once per connection.
+// A statement that still finds the store locked when the wait is over fails with SQLITE_BUSY, which Fail
+// turns into InUseError: the caller must neither give up on the store nor retry at once.
+void WaitForLocks(sqlite3* database, std::chrono::milliseconds wait) {
+    sqlite3_busy_timeout(database, static_cast<int>(wait.count()));
+}
+
 [[noreturn]] void Fail(sqlite3* database) {
-    throw IoError(fmt::format("Preference store: {}", sqlite3_errmsg(database)));
+    const std::string message = fmt::format("Preference store: {}", sqlite3_errmsg(database));
+    const int code = sqlite3_errcode(database) & 0xff;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw InUseError(message);
+    throw IoError(message);
 }
 
 class Statement {
@@ -106,12 +114,9 @@ std::optional<PreferenceValue> ReadValue(const Statement& row, std::string_view 
 }
 
 // Returns the new path.
-std::string MoveAside(const std::string& path) {
+std::string MoveStoreAside(const std::string& path) {
     FileSystem& files = Files::Get();
-    const std::string stem = path + Clock::Current().LocalNow().Format("_yyyy_MM_dd_HHmmss");
-    std::string aside = stem;
-    for (int copy = 2; files.Exists(aside); ++copy) aside = fmt::format("{}_{}", stem, copy);
-    files.Move(path, aside);
+    const std::string aside = MoveAside(path);
     // These belong to the old file; SQLite would play them into the new one.
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         if (files.Exists(path + suffix)) files.Move(path + suffix, aside + suffix);
@@ -121,25 +126,29 @@ std::string MoveAside(const std::string& path) {
 
 }  // namespace
 
-std::shared_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenOrStartAfresh(const std::string& path) {
+std::shared_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenOrStartAfresh(
+    const std::string& path, std::chrono::milliseconds lockWait) {
     try {
-        auto store = std::make_shared<SqlitePreferenceStore>(path);
+        auto store = std::make_shared<SqlitePreferenceStore>(path, lockWait);
         store->Load();  // damage may only show in the rows
         return store;
+    } catch (const InUseError&) {
+        throw;  // the store is sound and in use: a fresh one would lose the player's game
     } catch (const IoError& error) {
         if (!Files::Get().Exists(path)) throw;
         Log::Error(fmt::format("{}. Starting with a fresh store; the old one is now {}", error.what(),
-                               MoveAside(path)));
+                               MoveStoreAside(path)));
     }
-    return std::make_shared<SqlitePreferenceStore>(path);
+    return std::make_shared<SqlitePreferenceStore>(path, lockWait);
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(const std::string& path) : database_(nullptr, sqlite3_close) {
+SqlitePreferenceStore::SqlitePreferenceStore(const std::string& path, std::chrono::milliseconds lockWait)
+    : database_(nullptr, sqlite3_close) {
     sqlite3* database = nullptr;
     const int result = sqlite3_open(path.c_str(), &database);
     database_.reset(database);
     if (result != SQLITE_OK) Fail(database);
-    sqlite3_busy_timeout(database, kLockWaitMilliseconds);
+    WaitForLocks(database, lockWait);
 
     if (QueryNumber(database, "PRAGMA user_version") > kSchemaVersion) {
         throw IoError("Preference store: written by a newer version of the game");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -12,12 +13,18 @@ namespace engine {
 // Preferences in one SQLite file; the README describes its table.
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
-    // Opens or creates the store. A file that cannot be read as one is logged and moved aside, never
-    // overwritten, and an empty store takes its place. Throws IoError when even that fails.
-    static std::shared_ptr<SqlitePreferenceStore> OpenOrStartAfresh(const std::string& path);
+    // How long each step waits for a lock that another program holds on the store.
+    static constexpr std::chrono::milliseconds kLockWait{10'000};
 
-    // Throws IoError.
-    explicit SqlitePreferenceStore(const std::string& path);
+    // Opens or creates the store. A file that cannot be read as one, or that a newer game wrote, is logged
+    // and moved aside, never overwritten, and an empty store takes its place. Throws InUseError, having
+    // changed nothing, when another program still holds the store after the wait; IoError when no store can
+    // be made.
+    static std::shared_ptr<SqlitePreferenceStore> OpenOrStartAfresh(
+        const std::string& path, std::chrono::milliseconds lockWait = kLockWait);
+
+    // Throws IoError, or InUseError when the store stays locked.
+    explicit SqlitePreferenceStore(const std::string& path, std::chrono::milliseconds lockWait = kLockWait);
 
     PreferenceValues Load() override;
     void Commit(const PreferenceChanges& changes) override;

@@ -34,9 +34,30 @@ private:
     std::map<std::string, std::mutex> locks_;
 };
 
+// What became of the game files that could not be read in this run.
+enum class Damage { none, keptAside, inPlace };
+
+class DamagedFiles {
+public:
+    void Mark(const std::string& fullpath, Damage damage) {
+        const std::lock_guard lock(mutex_);
+        damage_[fullpath] = damage;
+    }
+    Damage Of(const std::string& fullpath) const {
+        const std::lock_guard lock(mutex_);
+        const auto found = damage_.find(fullpath);
+        return found == damage_.end() ? Damage::none : found->second;
+    }
+
+private:
+    mutable std::mutex mutex_;  // the save thread asks too
+    std::map<std::string, Damage> damage_;
+};
+
 struct GameFiles {
     LockTable locks;
-    SaveContext saveContext;  // last, so that its thread has ended before the locks go
+    DamagedFiles damaged;
+    SaveContext saveContext;  // last, so that its thread has ended before the others go
 };
 
 GameFiles& State() {
@@ -44,8 +65,8 @@ GameFiles& State() {
 }
 
 // Runs on either thread, so it is handed all it needs.
-void ThreadedWork(engine::FileSystem& files, LockTable& locks, const std::string& fullpath,
-                  const std::function<std::string()>& serialize) {
+void ThreadedWork(engine::FileSystem& files, LockTable& locks, const DamagedFiles& damaged,
+                  const std::string& fullpath, const std::function<std::string()>& serialize) {
     const std::string tempPath = Controller::GetTempPath(fullpath);
     const std::lock_guard tempLock(locks.GetLockedFileObject(tempPath));
     try {
@@ -58,15 +79,67 @@ void ThreadedWork(engine::FileSystem& files, LockTable& locks, const std::string
     const std::lock_guard fileLock(locks.GetLockedFileObject(fullpath));
     try {
         const std::string backupPath = Controller::GetBackupPath(fullpath);
-        if (files.Exists(fullpath)) {
-            files.Replace(tempPath, fullpath, backupPath);
-        } else {
-            files.Move(tempPath, fullpath);
+        switch (damaged.Of(fullpath)) {
+            case Damage::inPlace:
+                // The newest data stays in the temporary file, where the next start finds it.
+                throw engine::IoError(fullpath +
+                                      " could not be read, nor moved aside, and is not written over");
+            case Damage::keptAside:
+                // Its copies may be all that is left of the player's data: they stay for the rest of the run.
+                files.MoveOver(tempPath, fullpath);
+                break;
+            case Damage::none:
+                if (files.Exists(fullpath)) {
+                    files.Replace(tempPath, fullpath, backupPath);
+                } else {
+                    files.Move(tempPath, fullpath);
+                }
+                files.Delete(backupPath);
+                break;
         }
-        files.Delete(backupPath);
     } catch (const std::exception& error) {
         throw SerializationError("Could not replace Files. Temp path: " + tempPath, error);
     }
+}
+
+// Called with the file's lock held, so that the save thread cannot put a new file there in between.
+void KeepAside(const std::string& fullpath, const std::exception& error) {
+    try {
+        const std::string aside = engine::MoveAside(fullpath, "_damaged");
+        State().damaged.Mark(fullpath, Damage::keptAside);
+        engine::Log::Error(
+            fmt::format("Could not read {}; it is kept as {} ({})", fullpath, aside, error.what()));
+    } catch (const std::exception& failure) {
+        State().damaged.Mark(fullpath, Damage::inPlace);
+        engine::Log::Error(fmt::format("Could not read {}, nor move it aside; it is left as it is ({}; {})",
+                                       fullpath, error.what(), failure.what()));
+    }
+}
+
+// False when there is nothing at the path. A file there that gives no record throws, once it is kept aside.
+bool ReadGameFile(const std::string& fullpath, std::string_view path, const ReadRecord& read) {
+    engine::FileSystem& files = Files::Get();
+    const std::lock_guard lock(State().locks.GetLockedFileObject(fullpath));
+    const bool folder = files.DirectoryExists(fullpath);
+    if (!folder && !files.Exists(fullpath)) return false;
+    try {
+        if (folder) throw engine::IoError(fmt::format("{} is a folder", fullpath));
+        const std::string text = files.ReadAll(fullpath);
+        if (text.empty()) throw std::runtime_error(fmt::format("Loading empty json file. File: {}", path));
+        if (!read(text)) throw std::runtime_error(fmt::format("The file holds null. File: {}", path));
+        return true;
+    } catch (const std::exception& error) {
+        KeepAside(fullpath, error);
+        throw;
+    }
+}
+
+// False when there is no built-in default, or it holds null.
+bool ReadDefault(std::string_view path, const ReadRecord& read) {
+    const auto text = engine::Resources::ReadText(path);
+    if (!text) return false;
+    if (text->empty()) throw std::runtime_error(fmt::format("Loading empty json file. File: {}", path));
+    return read(*text);
 }
 
 // None when the file does not exist. The lock is released before the text is parsed or another file is tried.
@@ -96,36 +169,48 @@ bool LoadACopy(const std::string& fullpath, const ReadRecord& read, IfMissing if
            LoadFallbackJson(Controller::GetBackupPath(fullpath), read, ifMissing);
 }
 
+void RecordUnreadable(std::string_view path, const std::exception& error) {
+    State().saveContext.AddException({fmt::format("Could not deserialize file: {}", path), error});
+}
+
 }  // namespace
 
-void Controller::Load(std::string_view path, const Reader& read) {
+Controller::Found Controller::Load(std::string_view path, const Reader& read) {
     Services().ensureSaveUpToDate();
     const std::string fullpath = GetFullPath(path);
+    bool damaged = false;
     try {
-        auto text = ReadLocked(fullpath);
+        if (ReadGameFile(fullpath, path, read)) return Found::record;
         // A copy without its file is what a crash left of the player's data; the default would wipe that out.
-        if (!text && LoadACopy(fullpath, read, IfMissing::Skip)) return;
+        if (LoadACopy(fullpath, read, IfMissing::Skip)) return Found::record;
         // The save thread may have just moved the copy into place.
-        if (!text) text = ReadLocked(fullpath);
-        if (!text) text = engine::Resources::ReadText(path);
-        if (!text) return;
-        if (text->empty()) throw std::runtime_error(fmt::format("Loading empty json file. File: {}", path));
-        read(*text);
+        if (ReadGameFile(fullpath, path, read)) return Found::record;
     } catch (const std::exception& error) {
-        State().saveContext.AddException({fmt::format("Could not deserialize file: {}", path), error});
-        LoadACopy(fullpath, read, IfMissing::Log);
+        // The file is kept aside now; as for a missing one, its copies come before the default.
+        RecordUnreadable(path, error);
+        damaged = true;
+        if (LoadACopy(fullpath, read, IfMissing::Log)) return Found::record;
     }
+    try {
+        if (ReadDefault(path, read)) return Found::record;
+    } catch (const std::exception& error) {
+        RecordUnreadable(path, error);
+        if (!damaged && LoadACopy(fullpath, read, IfMissing::Log)) return Found::record;
+        return Found::unreadable;
+    }
+    return damaged ? Found::unreadable : Found::nothing;
 }
 
 void Controller::Enqueue(std::string_view path, Serializer serialize) {
     const std::string fullpath = GetFullPath(path);
-    auto write = [files = Files::Share(), &locks = State().locks, fullpath,
-                  serialize = std::move(serialize)] { ThreadedWork(*files, locks, fullpath, serialize); };
+    auto write = [files = Files::Share(), &state = State(), fullpath, serialize = std::move(serialize)] {
+        ThreadedWork(*files, state.locks, state.damaged, fullpath, serialize);
+    };
     State().saveContext.Enqueue({fullpath, std::move(write)});
 }
 
 void Controller::WriteNow(const std::string& fullpath, const Serializer& serialize) {
-    ThreadedWork(Files::Get(), State().locks, fullpath, serialize);
+    ThreadedWork(Files::Get(), State().locks, State().damaged, fullpath, serialize);
 }
 
 void Controller::InitializeThread() {

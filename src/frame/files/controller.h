@@ -17,15 +17,20 @@ namespace emberlore {
 // All controllers share one save thread, so play never waits for the disk. Main thread only.
 class Controller : public engine::Component {
 public:
-    // The game file, or its built-in default when there is none. A broken file is recorded and its temporary
-    // and backup copies are tried. When all of that gives nothing, the result is `data`. Never throws.
+    // The game file, or its built-in default when there is none. A file that cannot be read, or holds null,
+    // is recorded and its temporary and backup copies are tried, then the built-in default; when none of them
+    // gives a record, the result is `data`. Such a file is moved aside before anything can be written over
+    // it. Never throws.
     template <class T>
     static T LoadJson(std::string_view path, T data) {
-        Load(path, [&data](std::string_view text) {
-            auto record = DeserializeJson<std::optional<T>>(text);
-            if (record) data = std::move(*record);
-            return record.has_value();
-        });
+        Load(path, RecordReader(data));
+        return data;
+    }
+
+    // As LoadJson, but none when there was something to read and none of it could be read.
+    template <class T>
+    static std::optional<T> TryLoadJson(std::string_view path, T data) {
+        if (Load(path, RecordReader(data)) == Found::unreadable) return std::nullopt;
         return data;
     }
 
@@ -76,11 +81,21 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Takes the record in a text; false when the text is just null.
+    // Takes the record in a text; false when the text is just null. Throws when it is no record.
     using Reader = std::function<bool(std::string_view text)>;
     using Serializer = std::function<std::string()>;
+    enum class Found { record, nothing, unreadable };
 
-    static void Load(std::string_view path, const Reader& read);
+    template <class T>
+    static Reader RecordReader(T& data) {
+        return [&data](std::string_view text) {
+            auto record = DeserializeJson<std::optional<T>>(text);
+            if (record) data = std::move(*record);
+            return record.has_value();
+        };
+    }
+
+    static Found Load(std::string_view path, const Reader& read);
     static void Enqueue(std::string_view path, Serializer serialize);
     static void WriteNow(const std::string& fullpath, const Serializer& serialize);
 };

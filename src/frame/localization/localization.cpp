@@ -19,8 +19,8 @@ namespace {
 using Entries = std::map<std::string, LocalizationEntry, std::less<>>;
 
 struct LoadedCatalog {
-    bool loadTried = false;
-    std::optional<Entries> entries;  // none after a failed load
+    std::optional<Entries> entries;  // none until a load succeeds
+    std::string failure;             // of the last load, logged once for as long as it lasts
     std::set<std::string, std::less<>> missingKeys;
 };
 
@@ -70,8 +70,15 @@ std::string Localization::Get(std::string_view key) {
 
 void Localization::EnsureLoaded() {
     auto& catalog = engine::Service<LoadedCatalog>();
-    if (std::exchange(catalog.loadTried, true)) return;
-    engine::Guard("loading the localization catalog", [&] { catalog.entries = ReadEntries(); });
+    if (catalog.entries) return;
+    try {
+        catalog.entries = ReadEntries();
+        catalog.failure.clear();
+    } catch (const std::exception& error) {
+        // Every lookup tries again, so that a catalog that comes right is used at once.
+        if (std::exchange(catalog.failure, error.what()) != error.what())
+            engine::LogEscapedException("loading the localization catalog", std::current_exception());
+    }
 }
 
 void Localization::Reset() {

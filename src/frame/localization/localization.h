@@ -9,7 +9,8 @@
 namespace emberlore {
 
 // The catalog of fixed texts, loaded by the first lookup. Lookups never throw: a missing key is logged once,
-// and a catalog that cannot be loaded is logged once and counts as empty until Reset.
+// and a catalog that cannot be loaded counts as empty and is loaded again by the next lookup; each failure is
+// logged once for as long as it lasts.
 class Localization {
 public:
     static constexpr std::string_view ResourcePath = "Localization/texts";
@@ -21,6 +22,7 @@ public:
     // The same, or the key itself when it has no entry.
     static std::string Get(std::string_view key);
 
+    // Until a load succeeds, each call tries again.
     static void EnsureLoaded();
     static void Reset();
 };

@@ -53,11 +53,17 @@ void Setup::CapFramerate() {
 }
 
 void Setup::SetVolume() {
-    GameObject::FindWithTag(AudioController::kTag)->GetComponent<AudioController>()->SetVolume();
+    const GameObject* audio = GameObject::FindWithTag(AudioController::kTag);
+    AudioController* controller = audio ? audio->GetComponent<AudioController>() : nullptr;
+    if (!controller) {
+        engine::Log::Error("No AudioController in the scene; the volumes stay as they are");
+        return;
+    }
+    controller->SetVolume();
 }
 
 void Setup::CheckSaveExceptions() {
-    for (const SerializationError& error : Controller::GetExceptions()) engine::Log::Exception(error);
+    for (const SerializationError& error : Controller::GetExceptions()) engine::Log::Error(error.what());
 }
 
 }  // namespace emberlore

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/store/paths.h"
 #include "engine/text/format.h"
 #include "frame/audio/audio_controller.h"
@@ -27,8 +28,13 @@ struct MenuEvents {
     engine::Signal<Menu&, ViewIndex> changeScene;
 };
 
+// Null, and logged, in a scene without music.
 MusicController* MusicOf(ViewIndex view) {
     const GameObject* audio = GameObject::FindWithTag(AudioController::kTag);
+    if (!audio) {
+        engine::Log::Error("No AudioController in the scene; the music stays as it is");
+        return nullptr;
+    }
     switch (view) {
         case ViewIndex::combat: return audio->GetComponent<CombatMusicController>();
         case ViewIndex::merchant: return audio->GetComponent<MerchantMusicController>();
@@ -102,7 +108,7 @@ void Menu::ShowOpenScene() {
 
     for (size_t i = 0; i < scenes->childCount(); ++i) scenes->GetChild(i)->SetActive(false);
     menu->SetActive(ShowsSideMenu(view));
-    MusicOf(view)->TransitionTo();
+    if (MusicController* music = MusicOf(view)) music->TransitionTo();
     if (GameObject* existing = scenes->FindChild(ViewName(view))) {
         existing->SetActive(true);
     } else {
