@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/service.h"
-#include "frame/map_level.h"
+#include "shared/map_level.h"
 
 namespace emberlore::prefs {
 
