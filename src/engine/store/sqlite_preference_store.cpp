@@ -80,6 +80,11 @@ int64_t QueryNumber(sqlite3* database, const std::string& sql) {
     return query.NextRow() ? query.Integer(0) : 0;
 }
 
+std::string QueryText(sqlite3* database, const std::string& sql) {
+    Statement query(database, sql);
+    return query.NextRow() ? query.Text(0) : "";
+}
+
 template <class Work>
 void InTransaction(sqlite3* database, Work work) {
     Statement(database, "BEGIN IMMEDIATE").Run();
@@ -144,8 +149,15 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::string& path) : database
     if (QueryNumber(database, "PRAGMA user_version") > kSchemaVersion) {
         throw IoError("Preference store: written by a newer version of the game");
     }
-    if (QueryNumber(database, "SELECT count(*) FROM sqlite_master") > 0) return;
+    // A commit only appends to the log and syncs nothing; a checkpoint syncs the log before it copies it into
+    // the file. A power cut can so take back the last commits, never leave half of one.
+    // Where the log cannot be kept (no shared memory), each commit keeps the rollback journal's syncs.
+    if (QueryText(database, "PRAGMA journal_mode = WAL") == "wal") {
+        Statement(database, "PRAGMA synchronous = NORMAL").Run();
+    }
+    // Always a write transaction: beside the log, another program's lock would not stop us before a commit.
     InTransaction(database, [database] {
+        if (QueryNumber(database, "SELECT count(*) FROM sqlite_master") > 0) return;
         Statement(database, kCreateTable).Run();
         Statement(database, fmt::format("PRAGMA user_version = {}", kSchemaVersion)).Run();
     });
@@ -173,6 +185,17 @@ void SqlitePreferenceStore::Commit(const PreferenceChanges& changes) {
             }
         }
     });
+}
+
+void SqlitePreferenceStore::Sync() {
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK) {
+        Fail(database_.get());
+    }
+    if (!log || !log->pMethods) return;  // no log open, so none to sync
+    if (log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK) {
+        throw IoError("Preference store: could not sync the write-ahead log");
+    }
 }
 
 }  // namespace engine
