@@ -43,9 +43,11 @@ GameFiles& State() {
     return engine::Service<GameFiles>();
 }
 
+using FolderSync = engine::FileSystem::FolderSync;
+
 // Runs on either thread, so it is handed all it needs.
 void ThreadedWork(engine::FileSystem& files, LockTable& locks, const std::string& fullpath,
-                  const std::function<std::string()>& serialize) {
+                  const std::function<std::string()>& serialize, FolderSync folderSync) {
     const std::string tempPath = Controller::GetTempPath(fullpath);
     const std::lock_guard tempLock(locks.GetLockedFileObject(tempPath));
     try {
@@ -59,9 +61,9 @@ void ThreadedWork(engine::FileSystem& files, LockTable& locks, const std::string
     try {
         const std::string backupPath = Controller::GetBackupPath(fullpath);
         if (files.Exists(fullpath)) {
-            files.Replace(tempPath, fullpath, backupPath);
+            files.Replace(tempPath, fullpath, backupPath, folderSync);
         } else {
-            files.Move(tempPath, fullpath);
+            files.Move(tempPath, fullpath, folderSync);
         }
         files.Delete(backupPath);
     } catch (const std::exception& error) {
@@ -119,13 +121,23 @@ void Controller::Load(std::string_view path, const Reader& read) {
 
 void Controller::Enqueue(std::string_view path, Serializer serialize) {
     const std::string fullpath = GetFullPath(path);
-    auto write = [files = Files::Share(), &locks = State().locks, fullpath,
-                  serialize = std::move(serialize)] { ThreadedWork(*files, locks, fullpath, serialize); };
-    State().saveContext.Enqueue({fullpath, std::move(write)});
+    const std::string folder = engine::ParentFolder(fullpath);
+    const std::shared_ptr<engine::FileSystem> files = Files::Share();
+    auto write = [files, &locks = State().locks, fullpath, serialize = std::move(serialize)] {
+        ThreadedWork(*files, locks, fullpath, serialize, FolderSync::byCaller);
+    };
+    auto syncFolder = [files, folder] {
+        try {
+            files->SyncFolder(folder);
+        } catch (const std::exception& error) {
+            throw SerializationError("Could not sync folder: " + folder, error);
+        }
+    };
+    State().saveContext.Enqueue({fullpath, std::move(write), false, folder, std::move(syncFolder)});
 }
 
 void Controller::WriteNow(const std::string& fullpath, const Serializer& serialize) {
-    ThreadedWork(Files::Get(), State().locks, fullpath, serialize);
+    ThreadedWork(Files::Get(), State().locks, fullpath, serialize, FolderSync::now);
 }
 
 void Controller::InitializeThread() {
