@@ -227,7 +227,7 @@ private:
 TEST_F(SqliteStoreTest, ACommitSyncsNothingAndADurableSaveSyncsTheLogOnce) {
     SyncCountingVfs vfs;
     Prefs::Install(Open());
-    vfs.TakeStoreAndLogSyncs();  // a new log syncs its header with its first commit
+    EXPECT_EQ(vfs.TakeStoreAndLogSyncs(), std::pair(0, 0)) << "an empty store has nothing to lose";
     Prefs::SetInt("gold", 1);
     Prefs::Save();
     EXPECT_EQ(vfs.TakeStoreAndLogSyncs(), std::pair(0, 0));

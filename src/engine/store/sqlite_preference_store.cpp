@@ -149,18 +149,21 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::string& path) : database
     if (QueryNumber(database, "PRAGMA user_version") > kSchemaVersion) {
         throw IoError("Preference store: written by a newer version of the game");
     }
-    // A commit only appends to the log and syncs nothing; a checkpoint syncs the log before it copies it into
-    // the file. A power cut can so take back the last commits, never leave half of one.
-    // Where the log cannot be kept (no shared memory), each commit keeps the rollback journal's syncs.
-    if (QueryText(database, "PRAGMA journal_mode = WAL") == "wal") {
-        Statement(database, "PRAGMA synchronous = NORMAL").Run();
-    }
+    // An empty store has nothing to lose, so making one syncs nothing: cut off half made, it is found damaged
+    // at the next start and made again.
+    const bool isEmpty = QueryNumber(database, "SELECT count(*) FROM sqlite_master") == 0;
+    if (isEmpty) Statement(database, "PRAGMA synchronous = OFF").Run();
+    const bool hasLog = QueryText(database, "PRAGMA journal_mode = WAL") == "wal";
     // Always a write transaction: beside the log, another program's lock would not stop us before a commit.
     InTransaction(database, [database] {
         if (QueryNumber(database, "SELECT count(*) FROM sqlite_master") > 0) return;
         Statement(database, kCreateTable).Run();
         Statement(database, fmt::format("PRAGMA user_version = {}", kSchemaVersion)).Run();
     });
+    // A commit only appends to the log and syncs nothing; a checkpoint syncs the log before it copies it into
+    // the file. A power cut can so take back the last commits, never leave half of one. Where the log cannot
+    // be kept (no shared memory), each commit keeps the rollback journal's syncs.
+    Statement(database, hasLog ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL").Run();
 }
 
 PreferenceValues SqlitePreferenceStore::Load() {
