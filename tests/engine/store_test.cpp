@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "engine/store/folder_lock.h"
@@ -36,31 +42,56 @@ TEST_F(PrefsTest, MissingValuesAndThoseOfAnotherKindReadAsNothing) {
     EXPECT_FALSE(Prefs::HasKey("gold"));
 }
 
-TEST_F(PrefsTest, ChangesAreSavedByThemselves) {
-    const std::function<void()> occasions[] = {
-        [&] { engine().events().sceneChanged.Raise(); },
-        [&] { engine().NotifyPause(true); },
-        [&] { engine().NotifyQuit(); },
-        [&] { engine_.reset(); },
-    };
-    int gold = 0;
-    for (const auto& occasion : occasions) {
-        Prefs::SetInt("gold", ++gold);
-        occasion();
-        EXPECT_THAT(store_->Load(), ElementsAre(Pair("gold", gold)));
+// Fails its commits while full, and tells the main thread's commits from the others.
+class FullDiskStore : public MemoryPreferenceStore {
+public:
+    PreferenceValues Load() override {
+        const std::lock_guard lock(mutex_);
+        return MemoryPreferenceStore::Load();
     }
-}
-
-struct FullDiskStore : MemoryPreferenceStore {
     void Commit(const PreferenceChanges& changes) override {
-        if (std::this_thread::get_id() != mainThread) ++backgroundCommits;
+        const std::lock_guard lock(mutex_);
+        if (std::this_thread::get_id() != mainThread_) ++backgroundCommits_;
+        committed_.notify_all();
         if (full) throw IoError("disk full");
         MemoryPreferenceStore::Commit(changes);
     }
-    std::thread::id mainThread = std::this_thread::get_id();
-    std::atomic<int> backgroundCommits = 0;
-    bool full = true;
+    // Waits for that many, but not for ever.
+    int BackgroundCommits(int awaited = 0) {
+        std::unique_lock lock(mutex_);
+        committed_.wait_for(lock, std::chrono::seconds(10), [&] { return backgroundCommits_ >= awaited; });
+        return backgroundCommits_;
+    }
+
+    std::atomic<bool> full = true;
+
+private:
+    const std::thread::id mainThread_ = std::this_thread::get_id();
+    std::mutex mutex_;
+    std::condition_variable committed_;
+    int backgroundCommits_ = 0;
 };
+
+TEST_F(PrefsTest, ChangesAreSavedByThemselves) {
+    const auto store = std::make_shared<FullDiskStore>();
+    store->full = false;
+    Prefs::Install(store);
+    // A scene change leaves the commit to a thread of its own.
+    const std::pair<std::function<void()>, int> occasions[] = {
+        {[&] { engine().events().sceneChanged.Raise(); }, 1},
+        {[&] { engine().NotifyPause(true); }, 0},
+        {[&] { engine().NotifyQuit(); }, 0},
+        {[&] { engine_.reset(); }, 0},
+    };
+    int gold = 0;
+    for (const auto& [occasion, backgroundCommits] : occasions) {
+        Prefs::SetInt("gold", ++gold);
+        const int before = store->BackgroundCommits();
+        occasion();
+        EXPECT_EQ(store->BackgroundCommits(before + backgroundCommits), before + backgroundCommits) << gold;
+        EXPECT_THAT(store->Load(), ElementsAre(Pair("gold", gold)));
+    }
+}
 
 TEST_F(PrefsTest, SteadyChangesAreSavedWithinASecondAndAFailedSaveLosesNothing) {
     const auto store = std::make_shared<FullDiskStore>();
@@ -71,7 +102,7 @@ TEST_F(PrefsTest, SteadyChangesAreSavedWithinASecondAndAFailedSaveLosesNothing) 
         Step();
     }
     EXPECT_THROW(Prefs::Save(), IoError);
-    EXPECT_EQ(store->backgroundCommits, 1);
+    EXPECT_EQ(store->BackgroundCommits(), 1);
     EXPECT_EQ(logs_.Count(LogType::Exception, "disk full"), 1);
 
     store->full = false;
@@ -152,6 +183,138 @@ TEST_F(SqliteStoreTest, AStoreThatAnotherProgramHoldsIsWaitedForAndNeverStartedA
     release.join();
     EXPECT_THAT(store->Load(), ElementsAre(Pair("gold", 5)));
     EXPECT_EQ(logs_.Count(LogType::Error), 0);
+}
+
+// The default VFS, counting the syncs of the store's file and of its log while it is installed.
+class SyncCountingVfs {
+public:
+    SyncCountingVfs() : base_(sqlite3_vfs_find(nullptr)), vfs_(*base_) {
+        vfs_.zName = "sync-counting";
+        baseFileSize_ = base_->szOsFile;
+        vfs_.szOsFile = base_->szOsFile + static_cast<int>(sizeof(Kind));
+        vfs_.pAppData = this;
+        vfs_.xOpen = &Open;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~SyncCountingVfs() {
+        sqlite3_vfs_unregister(&vfs_);
+        sqlite3_vfs_register(base_, 1);
+    }
+    SyncCountingVfs(const SyncCountingVfs&) = delete;
+    SyncCountingVfs& operator=(const SyncCountingVfs&) = delete;
+
+    // Since the last call.
+    std::pair<int, int> TakeStoreAndLogSyncs() {
+        return {std::exchange(syncs_[0], 0), std::exchange(syncs_[1], 0)};
+    }
+
+private:
+    // Behind the base VFS's own file: which count a sync goes to, and the methods it wraps.
+    struct Kind {
+        int* syncs;
+        const sqlite3_io_methods* methods;
+    };
+    static Kind& KindOf(sqlite3_file* file) {
+        return *reinterpret_cast<Kind*>(reinterpret_cast<char*>(file) + baseFileSize_);
+    }
+
+    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        SyncCountingVfs& self = *static_cast<SyncCountingVfs*>(vfs->pAppData);
+        const int result = self.base_->xOpen(self.base_, name, file, flags, outFlags);
+        if (result != SQLITE_OK || !file->pMethods) return result;
+        int* syncs = flags & SQLITE_OPEN_MAIN_DB ? &self.syncs_[0]
+                     : flags & SQLITE_OPEN_WAL   ? &self.syncs_[1]
+                                                 : nullptr;
+        if (!syncs) return result;
+        KindOf(file) = {syncs, file->pMethods};
+        // The log's methods are not the file's.
+        auto [methods, isNew] = self.methods_.try_emplace(file->pMethods, *file->pMethods);
+        methods->second.xSync = [](sqlite3_file* synced, int syncFlags) {
+            ++*KindOf(synced).syncs;
+            return KindOf(synced).methods->xSync(synced, syncFlags);
+        };
+        file->pMethods = &methods->second;
+        return result;
+    }
+
+    sqlite3_vfs* base_;
+    sqlite3_vfs vfs_;
+    std::map<const sqlite3_io_methods*, sqlite3_io_methods> methods_;
+    int syncs_[2] = {0, 0};
+    static inline int baseFileSize_ = 0;
+};
+
+TEST_F(SqliteStoreTest, ACommitSyncsNothingAndADurableSaveSyncsTheLogOnce) {
+    SyncCountingVfs vfs;
+    Prefs::Install(Open());
+    EXPECT_EQ(vfs.TakeStoreAndLogSyncs(), std::pair(0, 0)) << "an empty store has nothing to lose";
+    Prefs::SetInt("gold", 1);
+    Prefs::Save();
+    EXPECT_EQ(vfs.TakeStoreAndLogSyncs(), std::pair(0, 0));
+    Prefs::SetInt("gold", 2);
+    Prefs::SaveDurably();
+    EXPECT_EQ(vfs.TakeStoreAndLogSyncs(), std::pair(0, 1));
+    Prefs::SaveDurably();
+    EXPECT_EQ(vfs.TakeStoreAndLogSyncs(), std::pair(0, 1)) << "also what an earlier save left unsynced";
+
+    engine_.reset();
+    EXPECT_EQ(vfs.TakeStoreAndLogSyncs(), std::pair(1, 1)) << "closing checkpoints the log into the file";
+    EXPECT_THAT(Open()->Load(), ElementsAre(Pair("gold", 2)));
+}
+
+// Runs `work` in a child process, which reports each step it has done with a byte, and kills the child
+// once it has reported `steps` of them.
+void KillAfter(int steps, const std::function<void(const std::function<void()>& report)>& work) {
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipe[0]);
+        try {
+            work([&] { (void)!write(pipe[1], "x", 1); });
+        } catch (...) {
+        }
+        // Killed before this, unless the work ended early.
+        _exit(1);
+    }
+    close(pipe[1]);
+    char step = 0;
+    for (int done = 0; done < steps && read(pipe[0], &step, 1) == 1; ++done) {
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(pipe[0]);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the child ended by itself";
+}
+
+TEST_F(SqliteStoreTest, AKilledGameKeepsTheOldOrTheNewValuesAndAfterADurableSaveTheNew) {
+    Open()->Commit({{"gold", 0}, {"silver", 0}});
+    // Killed at once after a commit, or some way into the next: never checkpointed.
+    for (const int commits : {1, 2, 50}) {
+        KillAfter(commits, [&](const auto& report) {
+            const auto store = Open();
+            for (int round = 1;; ++round) {
+                store->Commit({{"gold", round}, {"silver", round}});
+                report();
+            }
+        });
+        EXPECT_TRUE(Files::Get().Exists(path_ + "-wal"));
+        const PreferenceValues values = Open()->Load();
+        EXPECT_GE(std::get<int>(values.at("gold")), commits);
+        EXPECT_EQ(values.at("gold"), values.at("silver"));
+    }
+
+    KillAfter(1, [&](const auto& report) {
+        Prefs::Install(Open());
+        Prefs::SetInt("gold", -1);
+        Prefs::DeleteKey("silver");
+        Prefs::SaveDurably();
+        report();
+        pause();
+    });
+    EXPECT_EQ(Open()->Load(), (PreferenceValues{{"gold", -1}}));
 }
 
 using FilesTest = testing_support::EngineTest;

@@ -155,23 +155,56 @@ TEST_F(GameFilesTest, AFlushGivesUpOnAWriteThatHangs) {
     gate_.Open();
 }
 
-TEST_F(GameFilesTest, ACrashAtAnyStepOfAWriteLeavesTheOldOrTheNewData) {
-    for (const int old : {-1, 1}) {
-        bool finished = false;
-        for (int steps = 0; !finished; ++steps) {
-            SCOPED_TRACE(steps);
-            Files::Get().Delete(DataPath("JSON"));
-            if (old > 0) Controller::WriteJsonFile(DataPath("JSON/a.json"), Purse{old});
-            FaultyFiles::Install(FaultyFiles::CrashAfter(steps));
-            finished =
-                engine::Guard("write", [&] { Controller::WriteJsonFile(DataPath("JSON/a.json"), Purse{2}); });
-            Restart();
-            EXPECT_THAT(Gold("JSON/a"), testing::AnyOf(finished ? 2 : old, 2));
-            EXPECT_THAT(Errors(), IsEmpty());
+TEST_F(GameFilesTest, APassSyncsEachFileAndThenEachFolderOnce) {
+    std::vector<std::string> synced;
+    FaultyFiles::Install([&](FileStep step, const std::string& file) {
+        if (step == FileStep::Write) gate_.Pass();
+        if (step == FileStep::Sync) synced.push_back(file);
+    });
+    Controller::SaveJson("JSON/held", Purse{0});
+    gate_.WaitUntilReached();
+    for (const char* path : {"JSON/a", "JSON/Items/b", "JSON/c", "JSON/a"})
+        Controller::SaveJson(path, Purse{1});
+    gate_.Open();
+    Controller::FlushSaves();
 
-            Controller::WriteJsonFile(DataPath("JSON/a.json"), Purse{3});
-            EXPECT_EQ(Files::Get().ListFilesRecursive(DataPath("JSON")).size(), 1u)
-                << "leftovers are cleared";
+    const auto temporary = [this](std::string_view path) { return DataPath(path) + ".json_tmp"; };
+    EXPECT_THAT(synced, ElementsAre(temporary("JSON/held"), DataPath("JSON"), temporary("JSON/a"),
+                                    temporary("JSON/Items/b"), temporary("JSON/c"), DataPath("JSON"),
+                                    DataPath("JSON/Items")));
+}
+
+TEST_F(GameFilesTest, ACrashAtAnyStepOfAWriteLeavesTheOldOrTheNewData) {
+    const std::vector<std::string> one = {"JSON/a"};
+    const std::vector<std::string> two = {"JSON/a", "JSON/Items/b"};
+    // Each writes its files with the gold given, throwing when it did not finish.
+    const std::pair<std::vector<std::string>, std::function<void(int)>> writers[] = {
+        {one, [](int gold) { Controller::WriteJsonFile(Controller::GetFullPath("JSON/a"), Purse{gold}); }},
+        {two,
+         [&two](int gold) {
+             for (const std::string& path : two) Controller::SaveJson(path, Purse{gold});
+             Controller::FlushSaves();
+         }},
+    };
+    for (const auto& [paths, write] : writers) {
+        for (const int old : {-1, 1}) {
+            bool finished = false;
+            for (int steps = 0; !finished; ++steps) {
+                SCOPED_TRACE(testing::Message()
+                             << paths.size() << " files, old " << old << ", steps " << steps);
+                Files::Get().Delete(DataPath("JSON"));
+                if (old > 0) write(old);
+                FaultyFiles::Install(FaultyFiles::CrashAfter(steps));
+                finished = engine::Guard("write", [&] { write(2); });
+                Restart();
+                for (const std::string& path : paths)
+                    EXPECT_THAT(Gold(path), testing::AnyOf(finished ? 2 : old, 2));
+                EXPECT_THAT(Errors(), IsEmpty());
+
+                write(3);
+                EXPECT_EQ(Files::Get().ListFilesRecursive(DataPath("JSON")).size(), paths.size())
+                    << "leftovers are cleared";
+            }
         }
     }
 }

@@ -121,30 +121,31 @@ void FileSystem::Delete(const std::string& path) {
     ThrowIfFailed(error, "delete", path);
 }
 
-void FileSystem::Move(const std::string& source, const std::string& destination) {
+void FileSystem::Move(const std::string& source, const std::string& destination, FolderSync folderSync) {
     if (Exists(destination) || DirectoryExists(destination)) {
         ThrowIfFailed(std::make_error_code(std::errc::file_exists), "move to", destination);
     }
-    RenameDurably(source, destination);
+    RenameDurably(source, destination, folderSync);
 }
 
-void FileSystem::MoveOver(const std::string& source, const std::string& destination) {
-    RenameDurably(source, destination);
+void FileSystem::MoveOver(const std::string& source, const std::string& destination, FolderSync folderSync) {
+    RenameDurably(source, destination, folderSync);
 }
 
-void FileSystem::Replace(const std::string& source, const std::string& destination,
-                         const std::string& backup) {
+void FileSystem::Replace(const std::string& source, const std::string& destination, const std::string& backup,
+                         FolderSync folderSync) {
     Delete(backup);
     // Not a rename: the destination has to exist at every moment.
     LinkOrCopy(destination, backup);
-    RenameDurably(source, destination);
+    RenameDurably(source, destination, folderSync);
 }
 
-void FileSystem::RenameDurably(const std::string& source, const std::string& destination) {
+void FileSystem::RenameDurably(const std::string& source, const std::string& destination,
+                               FolderSync folderSync) {
     // The content first, or a power cut could leave the new name on an empty file.
     Sync(source);
     Rename(source, destination);
-    Sync(ParentFolder(destination));
+    if (folderSync == FolderSync::now) Sync(ParentFolder(destination));
 }
 
 void FileSystem::Sync(const std::string& path) {

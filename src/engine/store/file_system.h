@@ -39,14 +39,23 @@ public:
     // A file, or a folder with all it holds. Nothing to delete is no error.
     virtual void Delete(const std::string& path);
 
+    // When a rename's new name is on the disk: at once, or once the caller syncs its folder (SyncFolder), so
+    // that many renames into one folder share a sync. Either way the content is synced before the rename.
+    enum class FolderSync { now, byCaller };
+
     // Renames a file or folder, durably; fails when the destination exists.
-    void Move(const std::string& source, const std::string& destination);
+    void Move(const std::string& source, const std::string& destination,
+              FolderSync folderSync = FolderSync::now);
     // Renames a file over another, durably: after a crash at any point the destination holds the old or the
     // new content.
-    void MoveOver(const std::string& source, const std::string& destination);
+    void MoveOver(const std::string& source, const std::string& destination,
+                  FolderSync folderSync = FolderSync::now);
     // Puts source in the place of destination, whose old content is kept as backup. After a crash or a power
     // cut at any point, destination holds either the old or the new content.
-    void Replace(const std::string& source, const std::string& destination, const std::string& backup);
+    void Replace(const std::string& source, const std::string& destination, const std::string& backup,
+                 FolderSync folderSync = FolderSync::now);
+    // Returns once a folder's list of names is on the disk.
+    void SyncFolder(const std::string& folder) { Sync(folder); }
 
 protected:
     // Returns once a file's content, or a folder's list of names, is on the disk.
@@ -55,7 +64,7 @@ protected:
     virtual void LinkOrCopy(const std::string& source, const std::string& destination);
 
 private:
-    void RenameDurably(const std::string& source, const std::string& destination);
+    void RenameDurably(const std::string& source, const std::string& destination, FolderSync folderSync);
 };
 
 // The file system of the running engine: the real one until another is installed.

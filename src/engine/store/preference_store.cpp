@@ -19,7 +19,7 @@ public:
     Preferences() {
         EngineEvents& events = Engine::Current().events();
         connections_.push_back(events.frameEnded.Connect([this] { AutosaveWhenDue(); }));
-        connections_.push_back(events.sceneChanged.Connect([this] { SaveOrLog(); }));
+        connections_.push_back(events.sceneChanged.Connect([this] { AutosaveNow(); }));
         connections_.push_back(events.pauseChanged.Connect([this](bool) { SaveOrLog(); }));
         connections_.push_back(events.quitting.Connect([this] { SaveOrLog(); }));
     }
@@ -60,6 +60,11 @@ public:
         changed_.clear();
     }
 
+    void SaveDurably() {
+        Save();
+        store_->Sync();
+    }
+
 private:
     void MarkChanged(const std::string& key) {
         if (changed_.empty()) autosaveAt_ = Time::unscaledTime() + kAutosaveDelay;
@@ -75,7 +80,8 @@ private:
         return changes;
     }
 
-    // On a thread of its own: a durable commit takes longer than a frame.
+    // On a thread of its own: a commit that checkpoints the log syncs the disk, which takes longer than a
+    // frame.
     void AutosaveWhenDue() {
         if (autosave_.valid() && autosave_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return;
@@ -84,6 +90,12 @@ private:
         autosave_ =
             std::async(std::launch::async, [store = store_, changes = Changes()] { store->Commit(changes); });
         beingSaved_ = std::exchange(changed_, {});
+    }
+
+    // The player is waiting for the new scene, which a commit on this thread would hold up.
+    void AutosaveNow() {
+        autosaveAt_ = Time::unscaledTime();
+        AutosaveWhenDue();
     }
 
     void FinishAutosave() {
@@ -179,6 +191,10 @@ void Prefs::DeleteAll() {
 
 void Prefs::Save() {
     Service<Preferences>().Save();
+}
+
+void Prefs::SaveDurably() {
+    Service<Preferences>().SaveDurably();
 }
 
 }  // namespace engine

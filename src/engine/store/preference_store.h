@@ -23,6 +23,8 @@ public:
     virtual PreferenceValues Load() = 0;
     // Writes all of the changes or, throwing IoError, none.
     virtual void Commit(const PreferenceChanges& changes) = 0;
+    // Returns once every commit would outlast a power cut too. Throws IoError.
+    virtual void Sync() {}
 };
 
 class MemoryPreferenceStore : public PreferenceStore {
@@ -35,8 +37,8 @@ private:
 };
 
 // The preferences: integers, floats and texts by key. A missing value, or one of another kind, reads as 0 or
-// the empty text. Changes reach the store at Save, and by themselves within a second, at a scene change, and
-// when the app goes to the background or ends. Main thread only.
+// the empty text. Changes reach the store at Save, and by themselves: within a second and, on a thread of
+// their own, at a scene change; at once when the app goes to the background or ends. Main thread only.
 class Prefs {
 public:
     // Replaces all values by those of the store. Until then they live in memory only.
@@ -56,6 +58,9 @@ public:
 
     // Returns once every change is in the store. Throws IoError; the changes are then tried again later.
     static void Save();
+    // As Save, and returns once the store has them on the disk, safe from a power cut: for the steps that
+    // other files rely on.
+    static void SaveDurably();
 };
 
 }  // namespace engine

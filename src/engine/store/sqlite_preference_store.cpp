@@ -88,6 +88,11 @@ int64_t QueryNumber(sqlite3* database, const std::string& sql) {
     return query.NextRow() ? query.Integer(0) : 0;
 }
 
+std::string QueryText(sqlite3* database, const std::string& sql) {
+    Statement query(database, sql);
+    return query.NextRow() ? query.Text(0) : "";
+}
+
 template <class Work>
 void InTransaction(sqlite3* database, Work work) {
     Statement(database, "BEGIN IMMEDIATE").Run();
@@ -153,11 +158,21 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::string& path, std::chron
     if (QueryNumber(database, "PRAGMA user_version") > kSchemaVersion) {
         throw IoError("Preference store: written by a newer version of the game");
     }
-    if (QueryNumber(database, "SELECT count(*) FROM sqlite_master") > 0) return;
+    // An empty store has nothing to lose, so making one syncs nothing: cut off half made, it is found damaged
+    // at the next start and made again.
+    const bool isEmpty = QueryNumber(database, "SELECT count(*) FROM sqlite_master") == 0;
+    if (isEmpty) Statement(database, "PRAGMA synchronous = OFF").Run();
+    const bool hasLog = QueryText(database, "PRAGMA journal_mode = WAL") == "wal";
+    // Always a write transaction: beside the log, another program's lock would not stop us before a commit.
     InTransaction(database, [database] {
+        if (QueryNumber(database, "SELECT count(*) FROM sqlite_master") > 0) return;
         Statement(database, kCreateTable).Run();
         Statement(database, fmt::format("PRAGMA user_version = {}", kSchemaVersion)).Run();
     });
+    // A commit only appends to the log and syncs nothing; a checkpoint syncs the log before it copies it into
+    // the file. A power cut can so take back the last commits, never leave half of one. Where the log cannot
+    // be kept (no shared memory), each commit keeps the rollback journal's syncs.
+    Statement(database, hasLog ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL").Run();
 }
 
 PreferenceValues SqlitePreferenceStore::Load() {
@@ -182,6 +197,17 @@ void SqlitePreferenceStore::Commit(const PreferenceChanges& changes) {
             }
         }
     });
+}
+
+void SqlitePreferenceStore::Sync() {
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK) {
+        Fail(database_.get());
+    }
+    if (!log || !log->pMethods) return;  // no log open, so none to sync
+    if (log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK) {
+        throw IoError("Preference store: could not sync the write-ahead log");
+    }
 }
 
 }  // namespace engine

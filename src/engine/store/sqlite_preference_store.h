@@ -10,7 +10,7 @@ struct sqlite3;
 
 namespace engine {
 
-// Preferences in one SQLite file; the README describes its table.
+// Preferences in one SQLite file with its write-ahead log; the README describes its table.
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
     // How long each step waits for a lock that another program holds on the store.
@@ -27,7 +27,10 @@ public:
     explicit SqlitePreferenceStore(const std::string& path, std::chrono::milliseconds lockWait = kLockWait);
 
     PreferenceValues Load() override;
+    // A commit syncs nothing: it is in the write-ahead log, safe from a crash of the game, and from a power
+    // cut once the log is checkpointed or synced.
     void Commit(const PreferenceChanges& changes) override;
+    void Sync() override;
 
 private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;

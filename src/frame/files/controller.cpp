@@ -64,9 +64,12 @@ GameFiles& State() {
     return engine::Service<GameFiles>();
 }
 
+using FolderSync = engine::FileSystem::FolderSync;
+
 // Runs on either thread, so it is handed all it needs.
 void ThreadedWork(engine::FileSystem& files, LockTable& locks, const DamagedFiles& damaged,
-                  const std::string& fullpath, const std::function<std::string()>& serialize) {
+                  const std::string& fullpath, const std::function<std::string()>& serialize,
+                  FolderSync folderSync) {
     const std::string tempPath = Controller::GetTempPath(fullpath);
     const std::lock_guard tempLock(locks.GetLockedFileObject(tempPath));
     try {
@@ -86,13 +89,13 @@ void ThreadedWork(engine::FileSystem& files, LockTable& locks, const DamagedFile
                                       " could not be read, nor moved aside, and is not written over");
             case Damage::keptAside:
                 // Its copies may be all that is left of the player's data: they stay for the rest of the run.
-                files.MoveOver(tempPath, fullpath);
+                files.MoveOver(tempPath, fullpath, folderSync);
                 break;
             case Damage::none:
                 if (files.Exists(fullpath)) {
-                    files.Replace(tempPath, fullpath, backupPath);
+                    files.Replace(tempPath, fullpath, backupPath, folderSync);
                 } else {
-                    files.Move(tempPath, fullpath);
+                    files.Move(tempPath, fullpath, folderSync);
                 }
                 files.Delete(backupPath);
                 break;
@@ -203,14 +206,23 @@ Controller::Found Controller::Load(std::string_view path, const Reader& read) {
 
 void Controller::Enqueue(std::string_view path, Serializer serialize) {
     const std::string fullpath = GetFullPath(path);
-    auto write = [files = Files::Share(), &state = State(), fullpath, serialize = std::move(serialize)] {
-        ThreadedWork(*files, state.locks, state.damaged, fullpath, serialize);
+    const std::string folder = engine::ParentFolder(fullpath);
+    const std::shared_ptr<engine::FileSystem> files = Files::Share();
+    auto write = [files, &state = State(), fullpath, serialize = std::move(serialize)] {
+        ThreadedWork(*files, state.locks, state.damaged, fullpath, serialize, FolderSync::byCaller);
     };
-    State().saveContext.Enqueue({fullpath, std::move(write)});
+    auto syncFolder = [files, folder] {
+        try {
+            files->SyncFolder(folder);
+        } catch (const std::exception& error) {
+            throw SerializationError("Could not sync folder: " + folder, error);
+        }
+    };
+    State().saveContext.Enqueue({fullpath, std::move(write), false, folder, std::move(syncFolder)});
 }
 
 void Controller::WriteNow(const std::string& fullpath, const Serializer& serialize) {
-    ThreadedWork(Files::Get(), State().locks, State().damaged, fullpath, serialize);
+    ThreadedWork(Files::Get(), State().locks, State().damaged, fullpath, serialize, FolderSync::now);
 }
 
 void Controller::InitializeThread() {

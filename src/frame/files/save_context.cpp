@@ -1,7 +1,9 @@
 #include "frame/files/save_context.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/task.h"
@@ -10,12 +12,12 @@
 namespace emberlore {
 namespace {
 
-// Lets a burst of saves collapse into one write, and a passing fault pass before the retry.
-constexpr std::chrono::milliseconds kPauseAfterPass(50);
+// Lets a burst of saves gather into one pass, and a passing fault pass before the retry.
+constexpr std::chrono::milliseconds kPauseBeforePass(50);
 
-std::optional<SerializationError> TryWrite(const SaveJob& job) {
+std::optional<SerializationError> TryWrite(const std::function<void()>& write) {
     try {
-        job.write();
+        write();
         return std::nullopt;
     } catch (const SerializationError& error) {
         return error;
@@ -85,24 +87,45 @@ void SaveContext::Run() {
     Lock lock(mutex_);
     while (true) {
         changed_.wait(lock, [this] { return !jobs_.empty() || !isRunning_; });
-        if (jobs_.empty()) return;
-        WriteAndSettle(NextJob(), lock);
-        changed_.notify_all();
         // No pause while the main thread is waiting for us.
-        changed_.wait_for(lock, kPauseAfterPass, [this] { return isFlushing_ || !isRunning_; });
+        changed_.wait_for(lock, kPauseBeforePass, [this] { return isFlushing_ || !isRunning_; });
+        if (jobs_.empty()) return;
+        WritePass(lock);
+        changed_.notify_all();
     }
 }
 
-SaveContext::Jobs::iterator SaveContext::NextJob() {
-    const auto newest = std::ranges::find(jobs_.rbegin(), jobs_.rend(), jobs_.front().path, &SaveJob::path);
-    return std::prev(newest.base());
+// The newest job of each path, in the order of each path's oldest job.
+std::vector<SaveContext::Jobs::iterator> SaveContext::NextPass() {
+    std::vector<Jobs::iterator> pass;
+    std::set<std::string_view> paths;
+    for (auto job = jobs_.begin(); job != jobs_.end(); ++job) {
+        if (!paths.insert(job->path).second) continue;
+        const auto newest = std::ranges::find(jobs_.rbegin(), jobs_.rend(), job->path, &SaveJob::path);
+        pass.push_back(std::prev(newest.base()));
+    }
+    return pass;
 }
 
-void SaveContext::WriteAndSettle(Jobs::iterator job, Lock& lock) {
+void SaveContext::WritePass(Lock& lock) {
+    const std::vector<Jobs::iterator> pass = NextPass();
     lock.unlock();
-    const auto error = TryWrite(*job);
+    std::vector<std::optional<SerializationError>> errors;
+    for (const auto job : pass) errors.push_back(TryWrite(job->write));
+    // One sync for each folder; a job is written once its folder is synced.
+    std::map<std::string_view, std::optional<SerializationError>> folderErrors;
+    for (size_t i = 0; i < pass.size(); ++i) {
+        const SaveJob& job = *pass[i];
+        if (errors[i] || !job.syncFolder) continue;
+        const auto [folder, isNew] = folderErrors.try_emplace(job.folder);
+        if (isNew) folder->second = TryWrite(job.syncFolder);
+        errors[i] = folder->second;
+    }
     lock.lock();
+    for (size_t i = 0; i < pass.size(); ++i) Settle(pass[i], errors[i], lock);
+}
 
+void SaveContext::Settle(Jobs::iterator job, const std::optional<SerializationError>& error, Lock& lock) {
     if (error && !job->isRetry) {
         Record(*error);
         job->isRetry = true;

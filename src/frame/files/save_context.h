@@ -5,6 +5,7 @@
 #include <functional>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -16,14 +17,19 @@ namespace emberlore {
 
 struct SaveJob {
     std::string path;
-    // Writes the snapshot it holds, on the save thread; throws SerializationError.
+    // Writes the snapshot it holds, on the save thread; throws SerializationError. With `syncFolder`, the
+    // new name is on the disk only once that has run.
     std::function<void()> write;
     bool isRetry = false;
+    // Makes the names in `folder` durable; throws SerializationError. Jobs of one folder share it: a pass
+    // runs it once, after all of its writes.
+    std::string folder;
+    std::function<void()> syncFolder;
 };
 
-// The save queue and the thread that works it off. Each pass writes the newest data of the path that has
-// waited longest and drops that path's older jobs; a job that fails is tried once more. Called from the main
-// thread.
+// The save queue and the thread that works it off. Each pass writes the newest data of each waiting path, the
+// path that has waited longest first, and drops those paths' older jobs; a job that fails is tried once more.
+// Called from the main thread.
 class SaveContext {
 public:
     ~SaveContext() { Stop(); }
@@ -48,8 +54,9 @@ private:
     using Jobs = std::list<SaveJob>;
 
     void Run();
-    Jobs::iterator NextJob();
-    void WriteAndSettle(Jobs::iterator job, Lock& lock);
+    std::vector<Jobs::iterator> NextPass();
+    void WritePass(Lock& lock);
+    void Settle(Jobs::iterator job, const std::optional<SerializationError>& error, Lock& lock);
     void RemoveUpTo(Jobs::iterator job, Lock& lock);
     void Record(const SerializationError& error);
 

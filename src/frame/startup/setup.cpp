@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/store/preference_store.h"
 #include "frame/audio/audio_controller.h"
 #include "frame/files/controller.h"
 #include "frame/frame_services.h"
@@ -46,6 +47,8 @@ void Setup::OnNewGame() {
     prefs::kPlayerLife.Set(first_run::kPlayerLife);
     prefs::kPlayerLevel.Set(first_run::kPlayerLevel);
     ShowFullLife();
+    // The game files written from here on belong to a started game; a power cut must not take the start back.
+    engine::Guard("saving the new game", engine::Prefs::SaveDurably);
 }
 
 void Setup::CapFramerate() {
