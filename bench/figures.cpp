@@ -4,7 +4,9 @@
 
 #include "app/game.h"
 #include "art/figures/figure_art.h"
-#include "engine/core/engine.h"
+#include "engine/app/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/scene/templates.h"
 #include "hero/skins/figure_templates.h"
 #include "hero/skins/skin_replacer.h"
 

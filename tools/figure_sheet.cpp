@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "app/game.h"
-#include "engine/core/engine.h"
+#include "engine/app/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/figure/animator.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
+#include "engine/scene/templates.h"
 #include "engine/text/world_text.h"
 #include "hero/skins/figure_templates.h"
 #include "hero/skins/skin_replacer.h"

@@ -7,8 +7,9 @@
 #include <limits>
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/saturate.h"
+#include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/platform/links.h"
 #include "engine/text/strings.h"
@@ -86,7 +87,7 @@ bool Utility::IsPointerOverUIElement(engine::Vec2 position) {
 }
 
 bool Utility::IsSmartphone() {
-    const engine::Vec2 pixels = engine::Engine::Current().input().screenSize();
+    const engine::Vec2 pixels = engine::Input::Current().screenSize();
     return std::hypot(pixels.x, pixels.y) / engine::Device::Current().screenDpi < kSmallestTabletInches;
 }
 

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/service.h"
+#include "engine/scene/templates.h"
 #include "engine/ui/text.h"
 #include "frame/app_version.h"
 #include "frame/preference_keys.h"
@@ -131,7 +133,7 @@ void LevelGenerator::CreateSceneCells() {
     GameObject* parent = GameObject::Create("LevelObjects", &gameObject());
     levelGo_ = parent;
 
-    engine::TemplateRegistry& templates = engine().templates();
+    engine::TemplateRegistry& templates = engine::TemplateRegistry::Current();
     for (size_t i = 0; i < level.hexagons.size(); ++i) {
         Hexagon& cell = level.hexagons[i];
         if (cell.type == CellType::none) continue;

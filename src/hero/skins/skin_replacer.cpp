@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "art/figures/figure_art.h"
-#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/render/sprite_renderer.h"
 #include "hero/skins/figure_templates.h"
 #include "hero/skins/skin.h"
@@ -129,7 +130,7 @@ void SkinReplacer::ReplaceSprites(CombatSkin combatSkin, engine::GameObject& fig
 }
 
 SkinReplacer* BuildSkinReplacer(engine::GameObject* parent) {
-    const engine::Engine::WakeBatch wakeWhenComplete(engine::Engine::Current());
+    const engine::Runtime::WakeBatch wakeWhenComplete(engine::Runtime::Current());
     auto* object = engine::GameObject::Create("SkinReplacer", parent);
     auto* replacer = object->AddComponent<SkinReplacer>();
     for (const CombatSkin skin : SkinsWithOwnLook()) {
