@@ -4,8 +4,10 @@
 #include "app/scenes.h"
 #include "art/pictures.h"
 #include "engine/app/engine.h"
+#include "engine/core/service.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
+#include "engine/text/rich_text.h"
 #include "frame/panels/dialog_templates.h"
 #include "frame/startup/loading_screen.h"
 #include "frame/startup/scene_index.h"
@@ -20,6 +22,7 @@ namespace emberlore {
 
 void InstallGame(engine::Engine& engine) {
     art::RegisterPictures();
+    engine::Service<engine::InlineSprites>().folder = "Images/Inline";
     RegisterSounds();
     RegisterFigureTemplates(engine.templates());
     RegisterDialogTemplates(engine.templates());
