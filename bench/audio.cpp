@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/app/engine.h"
 #include "engine/audio/sound_library.h"
 #include "engine/audio/voice_mixer.h"
-#include "engine/core/engine.h"
 #include "sounds/sound_paths.h"
 #include "sounds/sounds.h"
 

@@ -6,7 +6,8 @@
 
 #include "app/desktop_platform.h"
 #include "app/game.h"
-#include "engine/core/engine.h"
+#include "engine/app/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/render/null_backend.h"
 #include "scratch_data.h"
 

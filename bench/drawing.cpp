@@ -4,7 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/game.h"
-#include "engine/core/engine.h"
+#include "engine/app/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/paint/painter.h"
 #include "engine/paint/picture_library.h"
 #include "engine/render/camera.h"

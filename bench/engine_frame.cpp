@@ -2,7 +2,8 @@
 // Target: at most 0.2 ms a frame on the development machine (release build).
 #include <benchmark/benchmark.h>
 
-#include "engine/core/engine.h"
+#include "engine/app/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 
 namespace {

@@ -6,7 +6,9 @@
 #include "art/figures/figure_art.h"
 #include "art/figures/figure_templates.h"
 #include "art/figures/skin_replacer.h"
-#include "engine/core/engine.h"
+#include "engine/app/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/scene/templates.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/core/engine.h"
+#include "engine/app/engine.h"
 #include "frame/localization/game_texts.h"
 
 namespace {

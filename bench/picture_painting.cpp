@@ -4,7 +4,7 @@
 
 #include "art/pictures.h"
 #include "art/scene_pictures.h"
-#include "engine/core/engine.h"
+#include "engine/app/engine.h"
 #include "engine/paint/picture_library.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // ms.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/engine.h"
+#include "engine/app/engine.h"
 #include "engine/core/ordered_map.h"
 #include "engine/store/sqlite_preference_store.h"
 #include "frame/files/controller.h"

@@ -23,8 +23,10 @@
 
 #include "app/desktop_platform.h"
 #include "app/game.h"
-#include "engine/core/engine.h"
+#include "engine/app/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/json/json.h"
 #include "engine/render/frame.h"
 #include "engine/render/null_backend.h"

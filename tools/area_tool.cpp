@@ -10,7 +10,7 @@
 #include "areas/area_preview.h"
 #include "areas/content_check.h"
 #include "areas/template_text.h"
-#include "engine/core/engine.h"
+#include "engine/app/engine.h"
 #include "engine/render/screenshot.h"
 #include "engine/store/file_system.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/game.h"
-#include "engine/core/engine.h"
+#include "engine/app/engine.h"
 #include "engine/paint/picture_library.h"
 #include "shared/tile_set.h"
 

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/app/engine.h"
 #include "engine/audio/sound_library.h"
 #include "engine/audio/voice_mixer.h"
-#include "engine/core/engine.h"
 #include "sounds/levels.h"
 #include "sounds/sounds.h"
 

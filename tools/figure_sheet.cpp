@@ -9,10 +9,13 @@
 #include "app/game.h"
 #include "art/figures/figure_templates.h"
 #include "art/figures/skin_replacer.h"
-#include "engine/core/engine.h"
+#include "engine/app/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/figure/animator.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
+#include "engine/scene/templates.h"
 #include "engine/text/world_text.h"
 
 namespace {

@@ -5,7 +5,11 @@
 #include "app/services_hookup.h"
 #include "art/figures/figure_templates.h"
 #include "art/pictures.h"
-#include "engine/core/engine.h"
+#include "engine/app/engine.h"
+#include "engine/core/service.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/templates.h"
+#include "engine/text/rich_text.h"
 #include "frame/panels/dialog_templates.h"
 #include "frame/startup/loading_screen.h"
 #include "frame/startup/scene_index.h"
@@ -20,6 +24,7 @@ namespace emberlore {
 void InstallGame(engine::Engine& engine) {
     HookUpServices();
     art::RegisterPictures();
+    engine::Service<engine::InlineSprites>().folder = "Images/Inline";
     RegisterSounds();
     RegisterFigureTemplates(engine.templates());
     RegisterDialogTemplates(engine.templates());

@@ -7,11 +7,13 @@
 #include "app/desktop_platform.h"
 #include "app/game.h"
 #include "app/options.h"
+#include "engine/app/engine.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sdl_audio_backend.h"
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/input/script.h"
+#include "engine/platform/device.h"
 #include "engine/render/null_backend.h"
 #include "engine/render/sdl_backend.h"
 #include "engine/store/file_system.h"
@@ -70,8 +72,10 @@ int main(int argc, char** argv) {
         engine::SdlBackend::Options sdl;
         sdl.width = opt.width;
         sdl.height = opt.height;
+        sdl.title = "Emberlore";
         auto backend = engine::SdlBackend::Create(sdl, &error);
         if (!backend) return Fail("cannot start the display: " + error + " (try --headless)", 1);
+        if (const auto dpi = backend->ScreenDpi()) engine::Device::Current().screenDpi = *dpi;
         engine.SetBackend(std::move(backend));
     }
 
@@ -97,7 +101,7 @@ int main(int argc, char** argv) {
     while (true) {
         if (opt.frames && engine.time().frameCount >= *opt.frames) break;
         if (runner) {
-            bool more = runner->BeforeFrame(engine);
+            bool more = runner->BeforeFrame(engine.input());
             if (runner->quitRequested() || (!more && opt.headless)) break;
         }
         if (!engine.RunFrame()) break;

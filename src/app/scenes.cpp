@@ -5,7 +5,8 @@
 #include "app/empty_frames.h"
 #include "app/map_view.h"
 #include "art/figures/skin_replacer.h"
-#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/scene/scene.h"
 #include "frame/audio/audio_builder.h"
 #include "frame/audio/game_mixers.h"
 #include "frame/files/controller.h"
@@ -53,7 +54,7 @@ void BuildControllers() {
 
 // That of the scene being built; a search by tag would find the one of the scene it replaces.
 GameObject& NewGameController() {
-    const auto& roots = engine::Engine::Current().scenes().creationScene().roots();
+    const auto& roots = engine::SceneManager::Current().creationScene().roots();
     return **std::ranges::find_if(roots, [](const auto& root) { return root->CompareTag(kGameController); });
 }
 

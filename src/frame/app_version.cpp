@@ -8,6 +8,9 @@
 #include "engine/text/strings.h"
 
 namespace emberlore {
+
+const std::string_view kGameVersion = EMBERLORE_VERSION;
+
 namespace {
 
 bool IsVersionPart(std::string_view part) {

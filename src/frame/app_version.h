@@ -6,8 +6,9 @@
 
 namespace emberlore {
 
-// The version of the running game, set in CMakeLists.txt.
-inline constexpr std::string_view kGameVersion = EMBERLORE_VERSION;
+// The version of the running game, set in CMakeLists.txt on app_version.cpp alone, so that a new version
+// rebuilds one file.
+extern const std::string_view kGameVersion;
 
 class AppVersion {
 public:

@@ -7,10 +7,12 @@
 #include <limits>
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/saturate.h"
+#include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/platform/links.h"
+#include "engine/scene/scene.h"
 #include "engine/text/strings.h"
 #include "engine/ui/event_system.h"
 #include "frame/constants.h"
@@ -78,7 +80,7 @@ GameObject* Utility::FindRecursive(const GameObject* root, std::string_view path
 
 GameObject* Utility::FindRecursive(std::string_view path) {
     const std::string_view top = path.substr(0, path.find('/'));
-    const engine::SceneManager& scenes = engine::Engine::Current().scenes();
+    const engine::SceneManager& scenes = engine::SceneManager::Current();
     for (const engine::Scene* scene : {scenes.activeScene(), &scenes.persistentScene()}) {
         if (!scene) continue;
         for (const auto& root : scene->roots()) {
@@ -94,7 +96,7 @@ bool Utility::IsPointerOverUIElement(engine::Vec2 position) {
 }
 
 bool Utility::IsSmartphone() {
-    const engine::Vec2 pixels = engine::Engine::Current().input().screenSize();
+    const engine::Vec2 pixels = engine::Input::Current().screenSize();
     return std::hypot(pixels.x, pixels.y) / engine::Device::Current().screenDpi < kSmallestTabletInches;
 }
 

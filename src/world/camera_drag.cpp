@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/core/engine.h"
 #include "engine/core/service.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -33,7 +32,7 @@ void CameraDrag::OnEnable() {
 }
 
 void CameraDrag::Update() {
-    const engine::Input& input = engine().input();
+    const engine::Input& input = engine::Input::Current();
     // The finger that came first leads, even when others touch down after it.
     std::optional<engine::Touch> first;
     for (const int fingerId : touchStack) {
@@ -65,7 +64,7 @@ void CameraDrag::MoveTo(engine::Vec2 pointer) {
 }
 
 void CameraDrag::UpdateTouchStack() {
-    for (const engine::Touch& touch : engine().input().touches()) {
+    for (const engine::Touch& touch : engine::Input::Current().touches()) {
         if (touch.phase == engine::TouchPhase::Began) {
             touchStack.push_back(touch.fingerId);
         } else if (HasEnded(touch)) {

@@ -6,7 +6,7 @@
 #include "art/figures/skin_replacer.h"
 #include "art/map_pictures.h"
 #include "art/palette.h"
-#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/figure/animator.h"
 #include "engine/paint/picture_library.h"
 #include "engine/render/sprite_renderer.h"
@@ -41,7 +41,7 @@ void HexagonAvatar::CreateFigure(CombatSkin skin) {
         figureParent = holder;
     }
     engine::GameObject* figure =
-        engine::Engine::Current().templates().Instantiate(FigureTemplateFor(skin), figureParent.get());
+        engine::TemplateRegistry::Current().Instantiate(FigureTemplateFor(skin), figureParent.get());
     figure->transform().localPosition = {0.0f, kFigureOriginAboveSoles, 0.0f};
     figure->AddComponent<MockAnimationMethods>();
     avatar = figure;

@@ -6,8 +6,10 @@
 #include <array>
 #include <optional>
 
-#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/service.h"
+#include "engine/scene/templates.h"
 #include "engine/ui/text.h"
 #include "frame/app_version.h"
 #include "frame/preference_keys.h"
@@ -158,7 +160,7 @@ void LevelGenerator::CreateSceneCells() {
     GameObject* parent = GameObject::Create("LevelObjects", &gameObject());
     levelGo_ = parent;
 
-    engine::TemplateRegistry& templates = engine().templates();
+    engine::TemplateRegistry& templates = engine::TemplateRegistry::Current();
     for (size_t i = 0; i < level.hexagons.size(); ++i) {
         Hexagon& cell = level.hexagons[i];
         if (cell.type == CellType::none) continue;

@@ -177,7 +177,7 @@ TEST_F(EngineEventsTest, ScriptedTapArrivesAsBeganThenEnded) {
     auto script = ParseScript("wait 1\ntap 100 200\nquit\n");
     ScriptRunner runner(script.steps, nullptr, nullptr);
     std::vector<TouchPhase> phases;
-    while (runner.BeforeFrame(engine())) {
+    while (runner.BeforeFrame(engine().input())) {
         Step();
         for (auto& t : engine().input().touches()) phases.push_back(t.phase);
     }

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/core/ordered_map.h"
-#include "engine/platform/date_time.h"
+#include "engine/json/date_time.h"
 
 namespace engine::json {
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/engine.h"
 #include "support/engine_test.h"
 #include "support/step_recorder.h"
 

@@ -15,7 +15,7 @@ using enum TouchPhase;
 class SdlEventsTest : public testing_support::EngineTest {
 protected:
     Input& input() { return engine().input(); }
-    void Send(const SDL_Event& event) { events_.Handle(event, engine(), {640, 360}); }
+    void Send(const SDL_Event& event) { events_.Handle(event, input(), {640, 360}); }
     void Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 device = 0) {
         Send({.button = {.type = type, .which = device, .button = button, .x = x, .y = y}});
     }

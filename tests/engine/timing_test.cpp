@@ -5,6 +5,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/main_thread_queue.h"
+#include "engine/core/task.h"
 #include "support/engine_test.h"
 
 using namespace engine;

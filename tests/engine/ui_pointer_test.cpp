@@ -120,7 +120,7 @@ TEST_F(UiPointerTest, AScriptTapsControlsAndWorldObjectsByPath) {
         Box({0, 0, 80, 40}, &Box({100, 100, 400, 400}, nullptr, "Views/Map"), "Ok").AddComponent<Listener>();
     ScriptRunner runner(ParseScript("wait 1\ntap @Cell\ntap @Views/Map/Ok\nwait 1").steps, LocatePath,
                         nullptr);
-    while (runner.BeforeFrame(engine())) Step();
+    while (runner.BeforeFrame(engine().input())) Step();
     EXPECT_FALSE(runner.failed());
     EXPECT_EQ(cell.heard, "enter down up click exit ");
     EXPECT_EQ(button->heard, "enter down up click exit ");

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/game_object.h"
+#include "engine/scene/scene.h"
 #include "frame/utility.h"
 
 namespace testing_support {

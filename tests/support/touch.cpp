@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/core/engine.h"
+#include "engine/app/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/input/script.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"

@@ -2,8 +2,9 @@
 
 #include "art/map_pictures.h"
 #include "art/palette.h"
-#include "engine/core/engine.h"
+#include "engine/app/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "engine/paint/picture_library.h"
 #include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
@@ -68,7 +69,7 @@ engine::Bitmap PreviewOf(const AreaContent& content) {
     GameObject* camera = GameObject::Create("Camera", map);
     camera->transform().localPosition = engine::Vec3(extent / 2);
     camera->AddComponent<engine::Camera>()->orthographicSize = view.y / 2;
-    engine::Engine::Current().input().SetScreenSize(view * kPixelsPerUnit);
+    engine::Input::Current().SetScreenSize(view * kPixelsPerUnit);
     engine::Bitmap picture = engine::RenderFrame();
     GameObject::Destroy(map);
     engine::Engine::Current().StepFrames(1);

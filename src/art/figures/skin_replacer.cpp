@@ -6,8 +6,9 @@
 #include "art/figures/figure_art.h"
 #include "art/figures/figure_templates.h"
 #include "art/figures/skin.h"
-#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace emberlore {
@@ -129,7 +130,7 @@ void SkinReplacer::ReplaceSprites(CombatSkin combatSkin, engine::GameObject& fig
 }
 
 SkinReplacer* BuildSkinReplacer(engine::GameObject* parent) {
-    const engine::Engine::WakeBatch wakeWhenComplete(engine::Engine::Current());
+    const engine::Runtime::WakeBatch wakeWhenComplete(engine::Runtime::Current());
     auto* object = engine::GameObject::Create("SkinReplacer", parent);
     auto* replacer = object->AddComponent<SkinReplacer>();
     for (const CombatSkin skin : SkinsWithOwnLook()) {

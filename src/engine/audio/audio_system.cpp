@@ -1,12 +1,13 @@
 #include "engine/audio/audio_system.h"
 
 #include "engine/audio/null_audio_backend.h"
-#include "engine/core/engine.h"
+#include "engine/core/runtime.h"
+#include "engine/core/service.h"
 
 namespace engine {
 
 AudioSystem::AudioSystem() : backend_(std::make_unique<NullAudioBackend>()) {
-    EngineEvents& events = Engine::Current().events();
+    EngineEvents& events = Runtime::Current().events();
     frame_ = events.beforeUpdate.Connect([this] { backend_->Advance(Time::unscaledDeltaTime()); });
     pause_ = events.pauseChanged.Connect([this](bool paused) { backend_->SetPaused(paused); });
 }

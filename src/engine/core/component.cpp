@@ -1,19 +1,21 @@
 #include "engine/core/component.h"
 
-#include "engine/core/engine.h"
+#include <algorithm>
+
+#include "engine/core/runtime.h"
 
 namespace engine {
 
 Component::~Component() {
-    if (gameObject_) gameObject_->engine_->UnregisterComponent(this);
+    if (gameObject_) gameObject_->runtime_->UnregisterComponent(this);
 }
 
 Transform& Component::transform() const {
     return gameObject_->transform();
 }
 
-Engine& Component::engine() const {
-    return gameObject_->engine();
+Runtime& Component::runtime() const {
+    return *gameObject_->runtime_;
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -23,53 +25,35 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (!destroying_) engine().SyncEnabled(*this);
+    if (!destroying_) runtime().SyncEnabled(*this);
 }
 
 void Component::Invoke(std::string name, double delay, std::function<void()> fn) {
-    Engine& e = engine();
-    Engine::InvokeEntry entry;
-    entry.owner = WeakRef<Component>(this);
-    entry.name = std::move(name);
-    entry.due = e.time_.time + std::max(0.0, delay);
-    entry.fn = std::move(fn);
-    entry.order = e.invokeOrder_++;
-    e.invokes_.push_back(std::move(entry));
+    Runtime& r = runtime();
+    r.delayedCalls().Add(*this, std::move(name), r.time().time + std::max(0.0, delay), -1.0, std::move(fn));
 }
 
 void Component::InvokeRepeating(std::string name, double first, double every, std::function<void()> fn) {
-    Engine& e = engine();
-    Engine::InvokeEntry entry;
-    entry.owner = WeakRef<Component>(this);
-    entry.name = std::move(name);
-    entry.due = e.time_.time + std::max(0.0, first);
-    entry.every = std::max(every, 1e-6);
-    entry.fn = std::move(fn);
-    entry.order = e.invokeOrder_++;
-    e.invokes_.push_back(std::move(entry));
+    Runtime& r = runtime();
+    r.delayedCalls().Add(*this, std::move(name), r.time().time + std::max(0.0, first), std::max(every, 1e-6),
+                         std::move(fn));
 }
 
 void Component::CancelInvoke(std::string_view name) {
-    for (auto& entry : engine().invokes_) {
-        if (entry.owner.get() == this && entry.name == name) entry.cancelled = true;
-    }
+    runtime().delayedCalls().Cancel(*this, name);
 }
 
 void Component::CancelInvoke() {
-    for (auto& entry : engine().invokes_) {
-        if (entry.owner.get() == this) entry.cancelled = true;
-    }
+    runtime().delayedCalls().Cancel(*this);
 }
 
 bool Component::IsInvoking(std::string_view name) const {
-    for (auto& entry : gameObject_->engine().invokes_) {
-        if (entry.owner.get() == this && entry.name == name && !entry.cancelled) return true;
-    }
-    return false;
+    return runtime().delayedCalls().IsPending(*this, name);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    return engine().StartRoutine(*this, std::move(routine));
+    Runtime& r = runtime();
+    return r.routines().Start(*this, std::move(routine), r.time().frameCount);
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) {
@@ -77,7 +61,7 @@ void Component::StopRoutine(const RoutineHandle& handle) {
 }
 
 void Component::StopAllRoutines() {
-    engine().StopRoutines(*this);
+    runtime().routines().Stop(*this);
 }
 
 }  // namespace engine

@@ -14,16 +14,7 @@ namespace engine {
 
 class GameObject;
 class Transform;
-class Engine;
-
-// Identifies one started routine, to stop it early.
-struct RoutineHandle {
-    std::weak_ptr<RoutineState> state;
-    bool Running() const {
-        auto s = state.lock();
-        return s && !s->stopped;
-    }
-};
+class Runtime;
 
 // Behaviour attached to a game object. The engine calls, in order: Awake when the component exists on an
 // active object of a loaded scene; OnEnable whenever it becomes active and enabled; Start once before its
@@ -35,7 +26,6 @@ public:
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
-    Engine& engine() const;
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -77,8 +67,10 @@ protected:
     virtual void OnApplicationQuit() {}
 
 private:
-    friend class Engine;
+    friend class Runtime;
     friend class GameObject;
+
+    Runtime& runtime() const;
 
     // Most components never update; these defaults take them out of the frame loop after one call. They are
     // private so that an override cannot call them by mistake.

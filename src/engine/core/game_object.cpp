@@ -2,23 +2,25 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "engine/core/guard.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
 
 namespace engine {
 
-GameObject::GameObject(Engine& engine, std::string name)
-    : engine_(&engine), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(Runtime& runtime, std::string name)
+    : runtime_(&runtime), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() {
     // Children first, then components, so a component's destructor still finds its object.
     children_.clear();
-    for (auto& c : components_) engine_->UnregisterComponent(c.get());
+    for (auto& c : components_) runtime_->UnregisterComponent(c.get());
     components_.clear();
 }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
-    Engine& engine = Engine::Current();
-    std::unique_ptr<GameObject> owned(new GameObject(engine, std::move(name)));
+    Runtime& runtime = Runtime::Current();
+    std::unique_ptr<GameObject> owned(new GameObject(runtime, std::move(name)));
     GameObject* raw = owned.get();
     if (parent) {
         raw->parent_ = parent;
@@ -26,7 +28,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
         raw->destroying_ = parent->destroying_;
         parent->children_.push_back(std::move(owned));
     } else {
-        Scene& scene = engine.scenes().creationScene();
+        Scene& scene = runtime.scenes().creationScene();
         raw->scene_ = &scene;
         scene.roots_.push_back(std::move(owned));
     }
@@ -59,12 +61,12 @@ void CollectIn(const std::vector<std::unique_ptr<GameObject>>& list, const Pred&
 
 template <class Pred>
 GameObject* FindLoaded(const Pred& pred, bool includeInactive) {
-    Engine* engine = Engine::CurrentOrNull();
-    if (!engine) return nullptr;
-    if (Scene* active = engine->scenes().activeScene()) {
+    Runtime* runtime = Runtime::CurrentOrNull();
+    if (!runtime) return nullptr;
+    if (Scene* active = runtime->scenes().activeScene()) {
         if (auto* found = FindIn(active->roots(), pred, includeInactive)) return found;
     }
-    return FindIn(engine->scenes().persistentScene().roots(), pred, includeInactive);
+    return FindIn(runtime->scenes().persistentScene().roots(), pred, includeInactive);
 }
 
 }  // namespace
@@ -83,26 +85,26 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
-    Engine* engine = Engine::CurrentOrNull();
-    if (!engine) return out;
+    Runtime* runtime = Runtime::CurrentOrNull();
+    if (!runtime) return out;
     auto pred = [tag](const GameObject& o) { return o.tag() == tag; };
-    if (Scene* active = engine->scenes().activeScene()) CollectIn(active->roots(), pred, out);
-    CollectIn(engine->scenes().persistentScene().roots(), pred, out);
+    if (Scene* active = runtime->scenes().activeScene()) CollectIn(active->roots(), pred, out);
+    CollectIn(runtime->scenes().persistentScene().roots(), pred, out);
     return out;
 }
 
 void GameObject::Destroy(GameObject* object) {
-    if (object) object->engine_->QueueDestroy(object);
+    if (object) object->runtime_->QueueDestroy(object);
 }
 
 void GameObject::Destroy(Component* component) {
-    if (component) component->engine().QueueDestroy(component);
+    if (component) component->runtime().QueueDestroy(component);
 }
 
 void GameObject::DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
     while (object->parent_) object = object->parent_;  // the whole tree goes along
-    Scene& persistent = object->engine_->scenes().persistentScene();
+    Scene& persistent = object->runtime_->scenes().persistentScene();
     if (object->scene_ == &persistent) return;
     auto owned = object->DetachFromOwner();
     object->scene_ = &persistent;
@@ -146,7 +148,7 @@ void GameObject::RefreshActivation() {
     if (active == activeInHierarchy_) return;
     // The whole subtree changes before any callback runs, so an OnEnable finds its children active.
     SetActiveInHierarchy(active);
-    engine_->ActivationChanged(*this);
+    runtime_->ActivationChanged(*this);
 }
 
 void GameObject::SetActiveInHierarchy(bool active) {
@@ -169,13 +171,13 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         parent_ = parent;
         parent->children_.push_back(std::move(owned));
     } else {
-        scene_ = targetScene ? targetScene : &engine_->scenes().creationScene();
+        scene_ = targetScene ? targetScene : &runtime_->scenes().creationScene();
         scene_->roots_.push_back(std::move(owned));
     }
     if (worldPositionStays) transform_.SetPosition(worldPos);
     RefreshActivation();
     // Moving under an active parent of a loaded scene may wake what had not woken yet.
-    if (activeInHierarchy_) engine_->WakeTree(*this);
+    if (activeInHierarchy_) runtime_->WakeTree(*this);
 }
 
 size_t GameObject::GetSiblingIndex() const {
@@ -229,8 +231,8 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
-    engine_->RegisterComponent(raw);
-    engine_->TryWake(raw);
+    runtime_->RegisterComponent(raw);
+    runtime_->TryWake(raw);
 }
 
 }  // namespace engine

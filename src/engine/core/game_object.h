@@ -13,7 +13,7 @@
 
 namespace engine {
 
-class Engine;
+class Runtime;
 class Scene;
 
 // A node of the scene tree: name, tag, active flag, transform, components and children. Created through
@@ -70,7 +70,6 @@ public:
     void SendMessage(std::string_view method, std::string_view argument = {});
 
     Scene* scene() const;
-    Engine& engine() const { return *engine_; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -124,10 +123,10 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
 private:
-    friend class Engine;
+    friend class Runtime;
     friend class Scene;
     friend class Component;
-    GameObject(Engine& engine, std::string name);
+    GameObject(Runtime& runtime, std::string name);
 
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -144,7 +143,7 @@ private:
     void SetActiveInHierarchy(bool active);
     std::unique_ptr<GameObject> DetachFromOwner();
 
-    Engine* engine_;
+    Runtime* runtime_;
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;

@@ -20,7 +20,7 @@ public:
     bool IsDestroying() const { return destroying_; }
 
 protected:
-    friend class Engine;
+    friend class Runtime;
     friend class GameObject;
     std::shared_ptr<LifeToken> life_;
     bool destroying_ = false;

@@ -27,6 +27,15 @@ struct RoutineState {
     bool stopped = false;
 };
 
+// Identifies one started routine, to stop it early.
+struct RoutineHandle {
+    std::weak_ptr<RoutineState> state;
+    bool Running() const {
+        auto s = state.lock();
+        return s && !s->stopped;
+    }
+};
+
 // A frame-stepped routine, written as a C++20 coroutine. It runs when started on a component (or awaited by
 // another routine) and is resumed by the engine once the thing it awaits is ready. It dies with its host.
 //

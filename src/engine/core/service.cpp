@@ -1,11 +1,11 @@
 #include "engine/core/service.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/runtime.h"
 
 namespace engine {
 
 ServiceRegistry& ServiceRegistry::Current() {
-    return Engine::Current().services();
+    return Runtime::Current().services();
 }
 
 size_t ServiceRegistry::NextSlot() {

@@ -1,38 +1,40 @@
 #include "engine/core/time.h"
 
-#include "engine/core/engine.h"
+#include <algorithm>
+
+#include "engine/core/runtime.h"
 
 namespace engine {
 
 double Time::time() {
-    return Engine::Current().time().time;
+    return Runtime::Current().time().time;
 }
 double Time::unscaledTime() {
-    return Engine::Current().time().unscaledTime;
+    return Runtime::Current().time().unscaledTime;
 }
 double Time::realtimeSinceStartup() {
-    return Engine::Current().RealNow();
+    return Runtime::Current().RealNow();
 }
 float Time::deltaTime() {
-    return Engine::Current().time().deltaTime;
+    return Runtime::Current().time().deltaTime;
 }
 float Time::unscaledDeltaTime() {
-    return Engine::Current().time().unscaledDeltaTime;
+    return Runtime::Current().time().unscaledDeltaTime;
 }
 float Time::timeScale() {
-    return Engine::Current().time().timeScale;
+    return Runtime::Current().time().timeScale;
 }
 void Time::SetTimeScale(float scale) {
-    Engine::Current().time().timeScale = scale < 0.0f ? 0.0f : scale;
+    Runtime::Current().time().timeScale = scale < 0.0f ? 0.0f : scale;
 }
 long long Time::frameCount() {
-    return Engine::Current().time().frameCount;
+    return Runtime::Current().time().frameCount;
 }
 int Time::targetFrameRate() {
-    return Engine::Current().time().targetFrameRate;
+    return Runtime::Current().time().targetFrameRate;
 }
 void Time::SetTargetFrameRate(int fps) {
-    Engine::Current().time().targetFrameRate = fps;
+    Runtime::Current().time().targetFrameRate = fps;
 }
 
 void FramePacer::WaitForNextFrame(int fps) {

@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/service.h"
+
 namespace engine {
 
 namespace {
 constexpr float kPinchPixelsPerNotch = 10.0f;
+}
+
+Input& Input::Current() {
+    return Service<Input>();
 }
 
 Input::Press* Input::HeldPress(int fingerId) {

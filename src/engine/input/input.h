@@ -30,6 +30,9 @@ using KeyStroke = std::variant<std::string, EditKey>;
 // A finger that goes down and up within one frame is still seen: Began this frame, Ended the next.
 class Input {
 public:
+    // The running engine's input.
+    static Input& Current();
+
     // Raw events, fed before the frame runs.
     void PointerDown(int fingerId, Vec2 position);
     void PointerMove(int fingerId, Vec2 position);

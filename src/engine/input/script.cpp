@@ -4,8 +4,12 @@
 #include <cmath>
 #include <sstream>
 
-#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
 
 namespace engine {
 
@@ -139,11 +143,10 @@ std::optional<Vec2> ScriptRunner::Resolve(const ScriptStep& step, Vec2 point) {
     return p;
 }
 
-bool ScriptRunner::BeforeFrame(Engine& engine) {
-    Input& input = engine.input();
+bool ScriptRunner::BeforeFrame(Input& input) {
     while (index_ < steps_.size() && !quit_) {
         const ScriptStep& step = steps_[index_];
-        const double now = engine.time().unscaledTime;
+        const double now = Time::unscaledTime();
         if (!stepStarted_) {
             stepStarted_ = true;
             stepStart_ = now;
@@ -208,7 +211,7 @@ bool ScriptRunner::BeforeFrame(Engine& engine) {
 }
 
 GameObject* FindActivePath(std::string_view path) {
-    const SceneManager& scenes = Engine::Current().scenes();
+    const SceneSet& scenes = Runtime::Current().scenes();
     for (const Scene* scene : {scenes.activeScene(), &scenes.persistentScene()}) {
         if (!scene) continue;
         if (GameObject* found = FindBySuffix(scene->roots(), "", "/" + std::string(path))) return found;

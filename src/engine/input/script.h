@@ -10,8 +10,8 @@
 
 namespace engine {
 
-class Engine;
 class GameObject;
+class Input;
 
 // Scripted input: one step a line.
 //   tap X Y | tap @Path/To/Object          press and release (released the next frame)
@@ -50,8 +50,9 @@ public:
 
     ScriptRunner(std::vector<ScriptStep> steps, Locator locator, Screenshot screenshot);
 
-    // Call once before each engine frame. False once the script ended (or asked to quit).
-    bool BeforeFrame(Engine& engine);
+    // Call once before each engine frame, with the engine's input. False once the script ended (or asked to
+    // quit).
+    bool BeforeFrame(Input& input);
     bool finished() const { return index_ >= steps_.size(); }
     bool quitRequested() const { return quit_; }
     bool failed() const { return failed_; }

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/core/engine.h"
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
 
 namespace engine {
 
@@ -62,16 +63,17 @@ void HandleKey(const SDL_KeyboardEvent& key, Input& input) {
     }
 }
 
-void HandleWindow(const SDL_WindowEvent& window, Engine& engine) {
+void HandleWindow(const SDL_WindowEvent& window, Input& input) {
+    Runtime& runtime = Runtime::Current();
     switch (window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: engine.NotifyFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: runtime.NotifyFocus(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             // The releases will go to another window.
-            engine.input().CancelTouches();
-            engine.NotifyFocus(false);
+            input.CancelTouches();
+            runtime.NotifyFocus(false);
             break;
-        case SDL_WINDOWEVENT_MINIMIZED: engine.NotifyPause(true); break;
-        case SDL_WINDOWEVENT_RESTORED: engine.NotifyPause(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED: runtime.NotifyPause(true); break;
+        case SDL_WINDOWEVENT_RESTORED: runtime.NotifyPause(false); break;
         default: break;
     }
 }
@@ -86,21 +88,20 @@ void OfferKeyboard(bool wanted) {
 
 }  // namespace
 
-bool SdlEvents::Poll(Engine& engine, SDL_Window* window) {
-    OfferKeyboard(engine.input().typing());
+bool SdlEvents::Poll(Input& input, SDL_Window* window) {
+    OfferKeyboard(input.typing());
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window, &width, &height);
     const Vec2 windowSize{static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) return false;
-        Handle(event, engine, windowSize);
+        Handle(event, input, windowSize);
     }
     return true;
 }
 
-void SdlEvents::Handle(const SDL_Event& event, Engine& engine, Vec2 windowSize) {
-    Input& input = engine.input();
+void SdlEvents::Handle(const SDL_Event& event, Input& input, Vec2 windowSize) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -108,25 +109,24 @@ void SdlEvents::Handle(const SDL_Event& event, Engine& engine, Vec2 windowSize) 
         case SDL_MOUSEWHEEL: input.Scroll(static_cast<float>(event.wheel.y)); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: HandleFinger(event, engine); break;
+        case SDL_FINGERUP: HandleFinger(event, input); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: HandleKey(event.key, input); break;
         case SDL_TEXTINPUT: input.Type(std::string(event.text.text)); break;
-        case SDL_WINDOWEVENT: HandleWindow(event.window, engine); break;
-        case SDL_APP_WILLENTERBACKGROUND: engine.NotifyPause(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: engine.NotifyPause(false); break;
+        case SDL_WINDOWEVENT: HandleWindow(event.window, input); break;
+        case SDL_APP_WILLENTERBACKGROUND: Runtime::Current().NotifyPause(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: Runtime::Current().NotifyPause(false); break;
         default: break;
     }
 }
 
-void SdlEvents::HandleFinger(const SDL_Event& event, Engine& engine) {
+void SdlEvents::HandleFinger(const SDL_Event& event, Input& input) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
     auto slot = std::ranges::find(fingers_, finger.fingerId, &FingerSlot::sdlId);
     if (slot == fingers_.end()) slot = std::ranges::find(fingers_, false, &FingerSlot::down);
     if (slot == fingers_.end()) slot = fingers_.emplace(slot);
     *slot = {finger.fingerId, event.type != SDL_FINGERUP};
 
-    Input& input = engine.input();
     const int id = kFirstTouchFinger + static_cast<int>(slot - fingers_.begin());
     const Vec2 point = ScreenPoint(input, finger.x, finger.y);
     switch (event.type) {

@@ -10,10 +10,10 @@ struct SDL_Window;
 
 namespace engine {
 
-class Engine;
+class Input;
 
-// Turns SDL's events into the engine's input and app notices. The mouse is the first finger; holding Space
-// rests a second finger on the left half of the screen.
+// Turns SDL's events into the engine's input and the running engine's app notices. The mouse is the first
+// finger; holding Space rests a second finger on the left half of the screen.
 class SdlEvents {
 public:
     static constexpr int kMouseFinger = 0;
@@ -21,12 +21,12 @@ public:
     static constexpr int kFirstTouchFinger = 2;
 
     // Handles all that is pending. False when the platform asked to quit.
-    bool Poll(Engine& engine, SDL_Window* window);
+    bool Poll(Input& input, SDL_Window* window);
     // The window's size is in points, which differ from screen pixels on a high-density display.
-    void Handle(const SDL_Event& event, Engine& engine, Vec2 windowSize);
+    void Handle(const SDL_Event& event, Input& input, Vec2 windowSize);
 
 private:
-    void HandleFinger(const SDL_Event& event, Engine& engine);
+    void HandleFinger(const SDL_Event& event, Input& input);
 
     // SDL's ids are arbitrary 64-bit numbers; a finger's slot here gives it a small one.
     struct FingerSlot {

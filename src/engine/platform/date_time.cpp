@@ -6,8 +6,6 @@
 #include <array>
 #include <stdexcept>
 
-#include "engine/json/document.h"
-#include "engine/json/writer.h"
 #include "engine/platform/device.h"
 #include "engine/text/strings.h"
 
@@ -159,17 +157,6 @@ std::string DateTime::Format(std::string_view pattern) const {
 
 std::string DateTime::ToString(const Culture& culture) const {
     return Format(GeneralPattern(culture));
-}
-
-void DateTime::ReadJson(const json::Value& source) {
-    const auto time = Parse(source.AsText(), Culture());
-    if (!time) source.Fail("expected a date and time");
-    *this = *time;
-}
-
-void DateTime::WriteJson(json::Writer& writer) const {
-    const bool wholeSeconds = ticks_ % chrono::seconds(1) == Ticks(0);
-    writer.Text(Format(wholeSeconds ? "yyyy-MM-ddTHH:mm:ss" : "yyyy-MM-ddTHH:mm:ss.fffffff"));
 }
 
 DateTime DateTime::operator+(Ticks span) const {

@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/json/fwd.h"
-
 namespace engine {
 
 struct Culture;
@@ -49,9 +47,6 @@ public:
     std::string ToString(const Culture& culture) const;
     // "2024-03-09T14:05:00.0000000Z", for a time in UTC.
     std::string ToRoundTripUtc() const { return Format("yyyy-MM-ddTHH:mm:ss.fffffffZ"); }
-
-    void ReadJson(const json::Value& source);
-    void WriteJson(json::Writer& writer) const;
 
     DateTime operator+(Ticks span) const;
     DateTime operator-(Ticks span) const { return *this + -span; }

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class Engine;
+class Input;
 
 // What shows a frame and brings in the platform's events. The null backend (tests, headless runs) shows
 // nothing; the SDL backend opens a window.
@@ -16,9 +16,9 @@ public:
 
     // Feeds pending platform events into the engine's input and app notices; false when the platform asked
     // to quit.
-    virtual bool PollEvents(Engine& engine) = 0;
+    virtual bool PollEvents(Input& input) = 0;
     // Draws the current state of the engine's scenes.
-    virtual void Present(Engine& engine) = 0;
+    virtual void Present() = 0;
     // Writes the current frame as a PNG; false with the reason logged on failure.
     virtual bool SaveScreenshot(const std::string& path) = 0;
     virtual Vec2 ScreenSize() const = 0;

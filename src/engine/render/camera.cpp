@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/service.h"
+#include "engine/input/input.h"
 
 namespace engine {
 
@@ -11,7 +12,7 @@ struct ActiveCameras {
 };
 
 Affine ViewFrom(Vec2 position, float orthographicSize) {
-    const Vec2 screen = Engine::Current().input().screenSize();
+    const Vec2 screen = Input::Current().screenSize();
     const float scale = screen.y / (2.0f * orthographicSize);
     return Affine::Translation(screen / 2.0f) * Affine::Scale({scale, scale}) *
            Affine::Translation(-position);

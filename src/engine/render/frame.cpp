@@ -1,6 +1,8 @@
 #include "engine/render/frame.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/service.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_mask.h"
@@ -85,8 +87,7 @@ private:
 
 void BuildFrame(DrawList& list) {
     const Camera* camera = Camera::Main();
-    list.Reset(Engine::Current().input().screenSize(),
-               camera ? camera->backgroundColor : Camera::kDefaultBackground);
+    list.Reset(Input::Current().screenSize(), camera ? camera->backgroundColor : Camera::kDefaultBackground);
     auto& events = Service<DrawEvents>();
     events.backdrop.Raise(list);
     Guard("Draw", [&] {

@@ -11,8 +11,8 @@ class NullBackend : public RenderBackend {
 public:
     explicit NullBackend(Vec2 screenSize = {1280.0f, 720.0f}) : screenSize_(screenSize) {}
 
-    bool PollEvents(Engine&) override { return true; }
-    void Present(Engine&) override { BuildFrame(lastFrame_); }
+    bool PollEvents(Input&) override { return true; }
+    void Present() override { BuildFrame(lastFrame_); }
     bool SaveScreenshot(const std::string& path) override { return SavePng(RenderFrame(), path); }
     Vec2 ScreenSize() const override { return screenSize_; }
 

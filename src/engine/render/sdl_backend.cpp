@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
-#include "engine/platform/device.h"
 #include "engine/render/frame.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sdl_device.h"
@@ -30,7 +29,7 @@ bool SdlBackend::Open(const Options& options) {
     device_ = SdlDevice::For(renderer_);
     float dpi = 0.0f;
     const bool knowsDpi = SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0;
-    if (knowsDpi && dpi > 0.0f) Device::Current().screenDpi = dpi;
+    if (knowsDpi && dpi > 0.0f) screenDpi_ = dpi;
     return true;
 }
 
@@ -47,8 +46,8 @@ Vec2 SdlBackend::ScreenSize() const {
     return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
 }
 
-bool SdlBackend::PollEvents(Engine& engine) {
-    return events_.Poll(engine, window_);
+bool SdlBackend::PollEvents(Input& input) {
+    return events_.Poll(input, window_);
 }
 
 void SdlBackend::DrawFrame() {
@@ -56,7 +55,7 @@ void SdlBackend::DrawFrame() {
     Guard("Present", [this] { device_->Draw(frame_); });
 }
 
-void SdlBackend::Present(Engine&) {
+void SdlBackend::Present() {
     DrawFrame();
     SDL_RenderPresent(renderer_);
 }

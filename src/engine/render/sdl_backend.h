@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/input/sdl_events.h"
@@ -19,17 +20,19 @@ public:
     struct Options {
         int width = 1280;
         int height = 720;
-        std::string title = "Emberlore";
+        std::string title;
     };
 
     // Null, with the reason in error, when SDL cannot open the window.
     static std::unique_ptr<SdlBackend> Create(const Options& options, std::string* error);
     ~SdlBackend() override;
 
-    bool PollEvents(Engine& engine) override;
-    void Present(Engine& engine) override;
+    bool PollEvents(Input& input) override;
+    void Present() override;
     bool SaveScreenshot(const std::string& path) override;
     Vec2 ScreenSize() const override;
+    // The density of the window's display in dots per inch; empty when SDL cannot tell.
+    std::optional<float> ScreenDpi() const { return screenDpi_; }
 
 private:
     SdlBackend() = default;
@@ -42,6 +45,7 @@ private:
     std::unique_ptr<SdlDevice> device_;
     SdlEvents events_;
     DrawList frame_;
+    std::optional<float> screenDpi_;
 };
 
 }  // namespace engine

@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/scene/templates.h"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ namespace engine {
 // when it yields no T; nothing is left behind then.
 template <class T>
 T& Instantiate(std::string_view path, GameObject* parent) {
-    GameObject* root = Engine::Current().templates().Instantiate(path, parent);
+    GameObject* root = TemplateRegistry::Current().Instantiate(path, parent);
     if (T* component = root ? root->GetComponent<T>() : nullptr) return *component;
     GameObject::Destroy(root);
     throw std::runtime_error("Could not create " + std::string(path));

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 
 namespace engine {
 
-Scene::~Scene() = default;
+SceneManager& SceneManager::Current() {
+    return Service<SceneManager>();
+}
 
-SceneManager::SceneManager(Engine& engine)
-    : engine_(engine),
+SceneManager::SceneManager()
+    : runtime_(Runtime::Current()),
       active_(std::make_unique<Scene>(-1, "Untitled", true)),
       persistent_(std::make_unique<Scene>(-2, "DontDestroyOnLoad", true)) {}
 
@@ -80,17 +84,17 @@ void SceneManager::Activate() {
     if (active_) {
         while (!active_->roots_.empty()) {
             size_t before = active_->roots_.size();
-            engine_.DestroyImmediate(active_->roots_.back().get());
+            runtime_.DestroyImmediate(active_->roots_.back().get());
             if (active_->roots_.size() >= before) active_->roots_.pop_back();  // never spin on a stuck root
         }
     }
-    engine_.ProcessDestroys();
+    runtime_.ProcessDestroys();
     active_ = std::move(load->scene);
     active_->activated_ = true;
-    for (size_t i = 0; i < active_->roots_.size(); ++i) engine_.WakeTree(*active_->roots_[i]);
+    for (size_t i = 0; i < active_->roots_.size(); ++i) runtime_.WakeTree(*active_->roots_[i]);
     load->op->progress = 1.0f;
     load->op->isDone = true;
-    engine_.events().sceneChanged.Raise();
+    runtime_.events().sceneChanged.Raise();
     load->op->completed.Raise();
 }
 
@@ -99,7 +103,7 @@ void SceneManager::UnloadAll() {
         if (!scene) continue;
         while (!scene->roots_.empty()) {
             size_t before = scene->roots_.size();
-            engine_.DestroyImmediate(scene->roots_.back().get());
+            runtime_.DestroyImmediate(scene->roots_.back().get());
             if (scene->roots_.size() >= before) scene->roots_.pop_back();
         }
     }

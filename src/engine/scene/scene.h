@@ -6,37 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/scene.h"
 #include "engine/core/signal.h"
 
 namespace engine {
 
-class Engine;
-class GameObject;
-
-// A loaded scene: its root objects. Objects of a scene that is still loading do not wake until it is
-// activated.
-class Scene {
-public:
-    Scene(int buildIndex, std::string name, bool activated)
-        : buildIndex_(buildIndex), name_(std::move(name)), activated_(activated) {}
-    ~Scene();
-    Scene(const Scene&) = delete;
-    Scene& operator=(const Scene&) = delete;
-
-    int buildIndex() const { return buildIndex_; }
-    const std::string& name() const { return name_; }
-    bool activated() const { return activated_; }
-    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
-
-private:
-    friend class Engine;
-    friend class GameObject;
-    friend class SceneManager;
-    int buildIndex_;
-    std::string name_;
-    bool activated_;
-    std::vector<std::unique_ptr<GameObject>> roots_;
-};
+class Runtime;
 
 // How to build a scene: steps run one a frame while it loads, so a load reports progress as it goes.
 struct SceneDefinition {
@@ -55,10 +30,16 @@ struct AsyncOperation {
 // Scenes by build index. A load runs over several frames; a load asked for while one runs waits its turn.
 // When the new scene is built, every object of the old scene (except those kept with DontDestroyOnLoad) is
 // disabled and destroyed, and only then do the new scene's objects wake.
-class SceneManager {
+class SceneManager final : public SceneSet {
 public:
-    explicit SceneManager(Engine& engine);
+    // The running engine's scenes.
+    static SceneManager& Current();
+
+    // Works for the running engine's runtime.
+    SceneManager();
     ~SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
 
     void Register(int index, SceneDefinition definition);
     bool IsRegistered(int index) const;
@@ -66,10 +47,9 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
     bool IsLoading() const { return current_ != nullptr || !queue_.empty(); }
 
-    Scene* activeScene() const { return active_.get(); }
-    Scene& persistentScene() const { return *persistent_; }
-    // Where objects created without a parent go right now.
-    Scene& creationScene() const;
+    Scene* activeScene() const override { return active_.get(); }
+    Scene& persistentScene() const override { return *persistent_; }
+    Scene& creationScene() const override;
 
     // One frame of loading; run by the engine at the start of each frame.
     void Step();
@@ -84,7 +64,7 @@ private:
     };
     void Activate();
 
-    Engine& engine_;
+    Runtime& runtime_;
     std::vector<std::pair<int, SceneDefinition>> definitions_;
     std::deque<std::shared_ptr<AsyncOperation>> queue_;
     std::unique_ptr<Load> current_;

@@ -1,9 +1,15 @@
 #include "engine/scene/templates.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 
 namespace engine {
+
+TemplateRegistry& TemplateRegistry::Current() {
+    return Service<TemplateRegistry>();
+}
 
 void TemplateRegistry::Register(std::string path, Builder builder) {
     builders_[std::move(path)] = std::move(builder);
@@ -29,8 +35,7 @@ GameObject* TemplateRegistry::Instantiate(std::string_view path, GameObject* par
         auto slash = path.rfind('/');
         name = std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
     }
-    Engine& engine = Engine::Current();
-    Engine::WakeBatch batch(engine);
+    const Runtime::WakeBatch batch(Runtime::Current());
     GameObject* root = GameObject::Create(std::move(name), parent);
     WeakRef<GameObject> ref(root);
     if (!Guard("template builder " + std::string(path), [&] { it->second(*root); })) {

@@ -18,6 +18,9 @@ class TemplateRegistry {
 public:
     using Builder = std::function<void(GameObject& root)>;
 
+    // The running engine's templates.
+    static TemplateRegistry& Current();
+
     void Register(std::string path, Builder builder);
     bool Exists(std::string_view path) const;
     std::vector<std::string> Paths() const;

@@ -4,9 +4,10 @@
 #include <set>
 #include <utility>
 
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/core/service.h"
+#include "engine/core/signal.h"
 
 namespace engine {
 namespace {
@@ -17,7 +18,7 @@ constexpr double kAutosaveDelay = 0.75;
 class Preferences {
 public:
     Preferences() {
-        EngineEvents& events = Engine::Current().events();
+        EngineEvents& events = Runtime::Current().events();
         connections_.push_back(events.frameEnded.Connect([this] { AutosaveWhenDue(); }));
         connections_.push_back(events.sceneChanged.Connect([this] { AutosaveNow(); }));
         connections_.push_back(events.pauseChanged.Connect([this](bool) { SaveOrLog(); }));

@@ -1,6 +1,8 @@
 #include "engine/text/glyph_atlas.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/affine.h"
+#include "engine/core/runtime.h"
+#include "engine/core/service.h"
 #include "engine/text/font.h"
 
 namespace engine {
@@ -71,7 +73,7 @@ void Paint(Font& font, const GlyphKey& key, const AtlasGlyph& glyph, Bitmap& pag
 
 GlyphAtlas::GlyphAtlas()
     : font_(Service<Font>()),
-      frameEnded_(Engine::Current().events().frameEnded.Connect([this] { ForgetWhenFull(); })) {}
+      frameEnded_(Runtime::Current().events().frameEnded.Connect([this] { ForgetWhenFull(); })) {}
 
 float GlyphAtlas::PaintedSize(float pixelSize) {
     const float step = pixelSize < kHalfPixelStepsBelow ? 0.5f : 1.0f;

@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "engine/core/service.h"
 #include "engine/paint/picture_library.h"
 #include "engine/text/font.h"
 #include "engine/text/utf8.h"
@@ -189,7 +190,9 @@ RichText ParseRichText(std::string_view text, const TextStyle& style) {
 }
 
 std::string InlineSpritePath(std::string_view sheet, int index) {
-    return fmt::format("Images/Inline/{}_{}", sheet, index);
+    const std::string& folder = Service<InlineSprites>().folder;
+    return folder.empty() ? fmt::format("{}_{}", sheet, index)
+                          : fmt::format("{}/{}_{}", folder, sheet, index);
 }
 
 }  // namespace engine

@@ -36,7 +36,12 @@ struct RichText {
 // Anything else between angle brackets is text.
 RichText ParseRichText(std::string_view text, const TextStyle& style);
 
-// The picture that a sprite tag shows: "Images/Inline/Sheet_2".
+// Where sprite tags find their pictures, as the game names it; one per engine (Service<InlineSprites>).
+struct InlineSprites {
+    std::string folder;
+};
+
+// The picture that a sprite tag shows: "Sheet_2" in the folder of the running engine's InlineSprites.
 std::string InlineSpritePath(std::string_view sheet, int index);
 
 }  // namespace engine

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/service.h"
+#include "engine/core/signal.h"
+#include "engine/input/input.h"
 #include "engine/render/frame.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -21,7 +25,7 @@ void DrawCanvases(DrawList& list, bool behindWorld) {
 // Joins the canvases to the frame when the first of them is enabled.
 struct Canvases {
     std::vector<Canvas*> enabled;
-    Connection layout = Engine::Current().events().frameEnded.Connect(Canvas::LayOutAll);
+    Connection layout = Runtime::Current().events().frameEnded.Connect(Canvas::LayOutAll);
     Connection backdrop =
         Service<DrawEvents>().backdrop.Connect([](DrawList& list) { DrawCanvases(list, true); });
     Connection overlay =
@@ -70,7 +74,7 @@ GameObject* RaycastTree(GameObject& object, const Affine& toScreen, Vec2 point) 
 }  // namespace
 
 float Canvas::ScaleFactor() {
-    const Vec2 screen = Engine::Current().input().screenSize();
+    const Vec2 screen = Input::Current().screenSize();
     return std::min(screen.x / kReferenceResolution.x, screen.y / kReferenceResolution.y);
 }
 
@@ -115,7 +119,7 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::CoverScreen() {
-    const Vec2 screen = engine().input().screenSize();
+    const Vec2 screen = Input::Current().screenSize();
     const float scale = ScaleFactor();
     const Vec3 inherited = transform().parent() ? transform().parent()->lossyScale() : Vec3::One();
     transform().localScale = {scale / inherited.x, scale / inherited.y, 1.0f};

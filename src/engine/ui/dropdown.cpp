@@ -1,6 +1,7 @@
 #include "engine/ui/dropdown.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 
@@ -47,7 +48,7 @@ void Dropdown::PlacePopup() {
     const float gap = std::abs(popup->anchoredPosition.y);
     const Rect control = rectTransform().WorldRect();
     const float below = control.y;
-    const float above = engine().input().screenSize().y - control.yMax();
+    const float above = Input::Current().screenSize().y - control.yMax();
     const bool upwards = above > below && (popup->size().y + gap) * transform().lossyScale().y > below;
     popup->anchorMin.y = popup->anchorMax.y = upwards ? 1.0f : 0.0f;
     popup->pivot.y = upwards ? 0.0f : 1.0f;

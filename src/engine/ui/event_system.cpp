@@ -1,6 +1,9 @@
 #include "engine/ui/event_system.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/service.h"
+#include "engine/input/input.h"
 #include "engine/input/script.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
@@ -43,11 +46,11 @@ void EventSystem::Install() {
 }
 
 EventSystem::EventSystem()
-    : frame_(Engine::Current().events().beforeUpdate.Connect([this] { Dispatch(); })) {}
+    : frame_(Runtime::Current().events().beforeUpdate.Connect([this] { Dispatch(); })) {}
 
 void EventSystem::Dispatch() {
     ForgetLiftedPointers();
-    const Input& input = Engine::Current().input();
+    const Input& input = Input::Current();
     const float dragDistance = kDragDistance * Canvas::ScaleFactor();
     for (const Touch& touch : input.touches()) {
         Pointer& pointer = pointers_[touch.fingerId];

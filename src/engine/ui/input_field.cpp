@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/service.h"
+#include "engine/input/input.h"
 
 namespace engine::ui {
 
@@ -54,7 +57,7 @@ void InputField::Focus() {
     if (!interactable || isFocused()) return;
     if (focus) focus->Unfocus();
     focus = this;
-    engine().input().SetTyping(true);
+    Input::Current().SetTyping(true);
     textBeforeEdit_ = text_;
     caretOffset_ = text_.size();
     lastEditTime_ = Time::unscaledTime();
@@ -63,7 +66,7 @@ void InputField::Focus() {
 void InputField::Unfocus() {
     if (!isFocused()) return;
     Service<KeyboardFocus>().field.reset();
-    engine().input().SetTyping(false);
+    Input::Current().SetTyping(false);
     onEndEdit.Raise(text_);
 }
 
@@ -80,7 +83,7 @@ void InputField::OnDisable() {
 }
 
 void InputField::Update() {
-    const Input& input = engine().input();
+    const Input& input = Input::Current();
     for (const KeyStroke& stroke : input.keyStrokes()) {
         if (!isFocused()) return;
         const std::string before = text_;

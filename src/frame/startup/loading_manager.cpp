@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <deque>
 
-#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/routine.h"
+#include "engine/core/runtime.h"
+#include "engine/scene/scene.h"
 #include "frame/frame_services.h"
 
 namespace emberlore {
@@ -24,7 +27,7 @@ void LoadingManager::LoadScene(SceneIndex sceneIndex, bool isStart) {
 
 engine::Routine LoadingManager::LoadSceneAsync(LoadingScreen& screen, SceneIndex sceneIndex) {
     co_await engine::NextFrame();
-    const auto load = screen.engine().scenes().LoadSceneAsync(static_cast<int>(sceneIndex));
+    const auto load = engine::SceneManager::Current().LoadSceneAsync(static_cast<int>(sceneIndex));
     while (!load->isDone) {
         screen.SetLoadingStatus(load->progress);
         co_await engine::NextFrame();

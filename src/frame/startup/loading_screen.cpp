@@ -73,7 +73,7 @@ void LoadingScreen::SetLoadingStatus(float percent) {
 }
 
 void LoadingScreen::Start() {
-    const engine::Vec2 screen = engine().input().screenSize();
+    const engine::Vec2 screen = engine::Input::Current().screenSize();
     const float height = screen.y / imageMaskRect->transform().lossyScale().y;
     const float width = screen.x / imageRect->transform().lossyScale().x;
     const float side = std::min(height * maskImageRatio, width);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "frame/preference_keys.h"
 
 namespace emberlore {
@@ -25,7 +25,7 @@ float CameraSize() {
 }
 
 float NormalizedCameraSize() {
-    const engine::Vec2 screen = engine::Engine::Current().input().screenSize();
+    const engine::Vec2 screen = engine::Input::Current().screenSize();
     const float size = CameraSize();
     return std::max(size, size * (screen.y / screen.x) * kReferenceAspect);
 }

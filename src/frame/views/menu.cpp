@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/routine.h"
+#include "engine/core/service.h"
+#include "engine/core/signal.h"
+#include "engine/scene/templates.h"
 #include "engine/store/paths.h"
 #include "engine/text/format.h"
 #include "frame/audio/audio_controller.h"
@@ -94,7 +98,7 @@ bool Menu::IsPending(ViewIndex view) const {
 engine::Routine Menu::LoadViews() {
     while (!pendingViews_.empty()) {
         const ViewIndex view = IsPending(openScene_) ? openScene_ : pendingViews_.front();
-        const auto request = engine().templates().LoadAsync(ViewTemplatePath(view));
+        const auto request = engine::TemplateRegistry::Current().LoadAsync(ViewTemplatePath(view));
         while (!request->isDone) co_await engine::NextFrame();
         std::erase(pendingViews_, view);
         if (view == openScene_) engine::Guard("view start", [this] { ShowOpenScene(); });
@@ -112,7 +116,7 @@ void Menu::ShowOpenScene() {
     if (GameObject* existing = scenes->FindChild(ViewName(view))) {
         existing->SetActive(true);
     } else {
-        engine().templates().Instantiate(ViewTemplatePath(view), scenes.get());
+        engine::TemplateRegistry::Current().Instantiate(ViewTemplatePath(view), scenes.get());
     }
     for (const auto& callback : callbacks) callback();
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "frame/views/map_zoom.h"
 
 namespace emberlore {
@@ -24,7 +24,7 @@ void PinchZoom::Start() {
 }
 
 void PinchZoom::Update() {
-    if (const float apart = engine().input().PinchDelta(); apart != 0.0f) ChangeZoom(-apart);
+    if (const float apart = engine::Input::Current().PinchDelta(); apart != 0.0f) ChangeZoom(-apart);
 }
 
 void PinchZoom::ChangeZoom(float diff) {

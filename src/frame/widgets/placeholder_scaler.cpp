@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "art/ui_pictures.h"
-#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "frame/ui/kit.h"
 
 namespace emberlore {
@@ -33,7 +34,7 @@ void PlaceholderScaler::BuildFillers(engine::GameObject& parent) {
 }
 
 float PlaceholderScaler::FreeStrip() const {
-    const engine::Vec2 screen = engine().input().screenSize();
+    const engine::Vec2 screen = engine::Input::Current().screenSize();
     const auto width = static_cast<float>(defaultWidth);
     const auto height = static_cast<float>(defaultHeight);
     const float free =
