@@ -1,11 +1,20 @@
 #include "engine/core/component.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/core/engine.h"
 
 namespace engine {
 
 Component::~Component() {
     if (gameObject_) gameObject_->engine_->UnregisterComponent(this);
+}
+
+uint32_t Component::KindOf(const std::type_info& type) {
+    static std::unordered_map<std::type_index, uint32_t> kinds;
+    const auto next = static_cast<uint32_t>(kinds.size());
+    return kinds.try_emplace(type, next).first->second;
 }
 
 Transform& Component::transform() const {

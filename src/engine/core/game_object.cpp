@@ -228,6 +228,7 @@ std::string GameObject::Path() const {
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->kind_ = Component::KindOf(typeid(*raw));
     components_.push_back(std::move(component));
     engine_->RegisterComponent(raw);
     engine_->TryWake(raw);

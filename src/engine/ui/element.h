@@ -28,7 +28,7 @@ void ForEachEnabled(const GameObject& object, Fn&& fn) {
     for (size_t i = 0; i < object.components().size(); ++i) {
         Component& component = *object.components()[i];
         if (!component.enabled() || component.IsDestroying()) continue;
-        if (auto* match = dynamic_cast<T*>(&component)) fn(*match);
+        if (auto* match = KindCast<T>(component)) fn(*match);
     }
 }
 
