@@ -35,9 +35,9 @@ protected:
 
     static GameObject* AddSprite(GameObject* parent, Vec2 position, float scale, float degrees) {
         auto* object = GameObject::Create("Sprite", parent);
-        object->transform().localPosition = Vec3(position);
-        object->transform().localScale = {scale, scale};
-        object->transform().localRotation = degrees;
+        object->transform().SetLocalPosition(Vec3(position));
+        object->transform().SetLocalScale({scale, scale});
+        object->transform().SetLocalRotation(degrees);
         object->AddComponent<SpriteRenderer>()->sprite = Pictures().Get("Tile");
         return object;
     }
@@ -46,14 +46,14 @@ protected:
     static void BuildLargestMap() {
         GameObject::Create("Camera")->AddComponent<Camera>()->orthographicSize = 10;
         auto* map = GameObject::Create("Map");
-        map->transform().localPosition = {-60, -40};
+        map->transform().SetLocalPosition({-60, -40});
         for (int i = 0; i < 1700; ++i) {
             auto* cell = AddSprite(map, GridPoint(i, 50, {2.4f, 2.4f}), 1, 0);
             cell->AddComponent<PolygonCollider>()->points = {{-1.6f, 0}, {-0.8f, 1.2f}, {0.8f, 1.2f},
                                                              {1.6f, 0},  {0.8f, -1.2f}, {-0.8f, -1.2f}};
             if (i % 14 != 0) continue;
             auto* figure = GameObject::Create("Figure", cell);
-            figure->transform().localScale = {0.2f, 0.2f};
+            figure->transform().SetLocalScale({0.2f, 0.2f});
             for (int limb = 0; limb < 4; ++limb) {
                 GameObject* joint = figure;
                 for (int part = 0; part < 5; ++part) joint = AddSprite(joint, {0, 1}, 1, 15);

@@ -53,7 +53,7 @@ TEST_F(UiLayoutTest, AMoveThroughTheTransformSurvivesTheLayout) {
     GameObject& box = Box({0, 0, 50, 50}, &Box({100, 100, 400, 200}));
     RectOf(box).SetWorldPosition({700, 300});
     Step();
-    box.transform().localPosition.x += 5;
+    box.transform().SetLocalPosition(box.transform().localPosition() + Vec3{5, 0, 0});
     Step(2);
     EXPECT_THAT(OnScreen(box), RectNear(Rect{705, 300, 50, 50}));
 }

@@ -172,6 +172,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         scene_ = targetScene ? targetScene : &engine_->scenes().creationScene();
         scene_->roots_.push_back(std::move(owned));
     }
+    transform_.WorldMoved();
     if (worldPositionStays) transform_.SetPosition(worldPos);
     RefreshActivation();
     // Moving under an active parent of a loaded scene may wake what had not woken yet.

@@ -118,7 +118,7 @@ void Canvas::CoverScreen() {
     const Vec2 screen = engine().input().screenSize();
     const float scale = ScaleFactor();
     const Vec3 inherited = transform().parent() ? transform().parent()->lossyScale() : Vec3::One();
-    transform().localScale = {scale / inherited.x, scale / inherited.y, 1.0f};
+    transform().SetLocalScale({scale / inherited.x, scale / inherited.y, 1.0f});
     RectTransform& rect = rectTransform();
     rect.Place(anchor::kCenter, rect.anchoredPosition, screen / scale);
     rect.SetWorldPosition(screen / 2);
