@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "support/drawing.h"
@@ -11,6 +13,13 @@ namespace {
 using testing_support::CurrentFrame;
 using testing_support::RectNear;
 using UiLayoutTest = testing_support::UiTest;
+
+// Counts the layout passes over its object.
+class LayoutSpy final : public Element {
+public:
+    int passes = 0;
+    void Arrange(Axis axis) override { passes += axis == Axis::Horizontal ? 1 : 0; }
+};
 
 TEST_F(UiLayoutTest, TheReferenceResolutionFitsEveryScreen) {
     GameObject& corner = Box({});
@@ -92,6 +101,60 @@ TEST_F(UiLayoutTest, AFittedColumnGrowsWithItsWrappedTextInTheSameFrame) {
     EXPECT_GT(text->layout().lines().size(), 2u);
     EXPECT_NEAR(OnScreen(column).height, text->layout().size().y + 30, 1);
     EXPECT_THAT(OnScreen(footer), RectNear(Rect{0, 0, 300, 30}));
+}
+
+TEST_F(UiLayoutTest, OnlyACanvasInWhichSomethingChangedIsLaidOutAgain) {
+    auto* here = canvas_->AddComponent<LayoutSpy>();
+    auto* there = GameObject::Create("Other canvas")->AddComponent<LayoutSpy>();
+    there->gameObject().AddComponent<Canvas>();
+    GameObject& column = Box({0, 0, 300, 10});
+    column.AddComponent<LayoutGroup>()->stretch = true;
+    column.AddComponent<ContentSizeFitter>()->vertical = true;
+    GameObject& label = Box({0, 0, 300, 10}, &column);
+    label.AddComponent<ContentSizeFitter>()->vertical = true;
+    auto* text = label.AddComponent<Text>();
+    GameObject& footer = Box({0, 0, 10, 30}, &column);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"a label's text", [&] { text->text = "The road winds on over hill and under stone"; }},
+        {"a label's font size", [&] { text->style.fontSize *= 2; }},
+        {"a rectangle's size", [&] { RectOf(footer).sizeDelta.y = 50; }},
+        {"a transform",
+         [&] {
+             footer.transform().SetLocalScale({2, 2, 1});
+         }},
+        {"a layout setting", [&] { column.GetComponent<LayoutGroup>()->spacing = 8; }},
+        {"a component switched off", [&] { label.GetComponent<ContentSizeFitter>()->SetEnabled(false); }},
+        {"a component added", [&] { footer.AddComponent<LayoutElement>()->flexible = 1; }},
+        {"a child hidden", [&] { footer.SetActive(false); }},
+        {"a child shown", [&] { footer.SetActive(true); }},
+        {"children reordered", [&] { footer.SetSiblingIndex(0); }},
+    };
+    Step(3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        here->passes = there->passes = 0;
+        Step();
+        EXPECT_EQ(here->passes, 0) << "a frame without changes";
+        c.make();
+        Step();
+        EXPECT_EQ(here->passes, 1);
+        EXPECT_EQ(there->passes, 0);
+        Step();  // what the layout itself moved is laid out once more
+    }
+
+    label.GetComponent<ContentSizeFitter>()->SetEnabled(true);
+    text->text = "A short line";
+    Step();
+    EXPECT_NEAR(OnScreen(label).height, text->layout().size().y, 1) << "shown in the frame that changed it";
+
+    here->passes = there->passes = 0;
+    engine().input().SetScreenSize({1280, 720});
+    Step();
+    EXPECT_EQ(here->passes, 1);
+    EXPECT_EQ(there->passes, 1);
 }
 
 TEST_F(UiLayoutTest, AGridWrapsIntoCentredRows) {

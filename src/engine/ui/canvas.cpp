@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/render/frame.h"
@@ -86,7 +87,10 @@ void Canvas::LayOutAll() {
     for (Canvas* canvas : Sorted()) {
         if (&canvas->rootCanvas() != canvas) continue;
         canvas->CoverScreen();
-        RebuildLayout(canvas->gameObject());
+        // Compared before the layout, so that what the layout itself changes is laid out once more, as it
+        // used to be when every frame was laid out.
+        const uint64_t inputs = LayoutInputs(canvas->gameObject());
+        if (std::exchange(canvas->laidOutInputs_, inputs) != inputs) RebuildLayout(canvas->gameObject());
     }
 }
 
@@ -105,6 +109,7 @@ GameObject* Canvas::Raycast(Vec2 screenPoint) {
 }
 
 void Canvas::OnEnable() {
+    laidOutInputs_.reset();
     Service<Canvases>().enabled.push_back(this);
     EventSystem::Install();
     if (&rootCanvas() == this) CoverScreen();
