@@ -110,16 +110,20 @@ private:
 // on a busy frame costs an index instead of a dynamic_cast with its name compares.
 template <class T>
 T* KindCast(Component& component) {
-    static std::vector<int8_t> answers;  // per kind: 0 not asked yet, 1 a T, -1 not a T
-    const uint32_t kind = component.kind();
-    if (kind >= answers.size()) answers.resize(kind + 1, 0);
-    int8_t& answer = answers[kind];
-    if (answer == 0) answer = dynamic_cast<T*>(&component) ? 1 : -1;
-    if (answer < 0) return nullptr;
-    if constexpr (requires(Component * c) { static_cast<T*>(c); })
-        return static_cast<T*>(&component);
-    else
-        return dynamic_cast<T*>(&component);  // T is not a component, only an interface that some have
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return &component;
+    } else {
+        static std::vector<int8_t> answers;  // per kind: 0 not asked yet, 1 a T, -1 not a T
+        const uint32_t kind = component.kind();
+        if (kind >= answers.size()) answers.resize(kind + 1, 0);
+        int8_t& answer = answers[kind];
+        if (answer == 0) answer = dynamic_cast<T*>(&component) ? 1 : -1;
+        if (answer < 0) return nullptr;
+        if constexpr (requires(Component * c) { static_cast<T*>(c); })
+            return static_cast<T*>(&component);
+        else
+            return dynamic_cast<T*>(&component);  // T is not a component, only an interface that some have
+    }
 }
 
 }  // namespace engine
