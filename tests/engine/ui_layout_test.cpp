@@ -12,7 +12,26 @@ namespace {
 
 using testing_support::CurrentFrame;
 using testing_support::RectNear;
-using UiLayoutTest = testing_support::UiTest;
+// A column 300 wide that fits its height to a fitted label and a footer 30 high below it.
+struct FittedColumn {
+    GameObject& column;
+    GameObject& label;
+    Text* text;
+    GameObject& footer;
+};
+
+class UiLayoutTest : public testing_support::UiTest {
+protected:
+    FittedColumn MakeFittedColumn() {
+        GameObject& column = Box({0, 0, 300, 10});
+        column.AddComponent<LayoutGroup>()->stretch = true;
+        column.AddComponent<ContentSizeFitter>()->vertical = true;
+        GameObject& label = Box({0, 0, 5000, 10}, &column);
+        label.AddComponent<ContentSizeFitter>()->vertical = true;
+        auto* text = label.AddComponent<Text>();
+        return {column, label, text, Box({0, 0, 10, 30}, &column)};
+    }
+};
 
 // Counts the layout passes over its object.
 class LayoutSpy final : public Element {
@@ -89,14 +108,8 @@ TEST_F(UiLayoutTest, ARowSkipsHiddenChildrenAndGivesTheRestToTheFlexibleOne) {
 }
 
 TEST_F(UiLayoutTest, AFittedColumnGrowsWithItsWrappedTextInTheSameFrame) {
-    GameObject& column = Box({0, 0, 300, 10});
-    column.AddComponent<LayoutGroup>()->stretch = true;
-    column.AddComponent<ContentSizeFitter>()->vertical = true;
-    GameObject& label = Box({0, 0, 5000, 10}, &column);
-    label.AddComponent<ContentSizeFitter>()->vertical = true;
-    auto* text = label.AddComponent<Text>();
+    auto [column, label, text, footer] = MakeFittedColumn();
     text->text = "The road winds on over hill and under stone";
-    GameObject& footer = Box({0, 0, 10, 30}, &column);
     Step();
     EXPECT_GT(text->layout().lines().size(), 2u);
     EXPECT_NEAR(OnScreen(column).height, text->layout().size().y + 30, 1);
@@ -107,13 +120,7 @@ TEST_F(UiLayoutTest, OnlyACanvasInWhichSomethingChangedIsLaidOutAgain) {
     auto* here = canvas_->AddComponent<LayoutSpy>();
     auto* there = GameObject::Create("Other canvas")->AddComponent<LayoutSpy>();
     there->gameObject().AddComponent<Canvas>();
-    GameObject& column = Box({0, 0, 300, 10});
-    column.AddComponent<LayoutGroup>()->stretch = true;
-    column.AddComponent<ContentSizeFitter>()->vertical = true;
-    GameObject& label = Box({0, 0, 300, 10}, &column);
-    label.AddComponent<ContentSizeFitter>()->vertical = true;
-    auto* text = label.AddComponent<Text>();
-    GameObject& footer = Box({0, 0, 10, 30}, &column);
+    auto [column, label, text, footer] = MakeFittedColumn();
     const struct {
         const char* change;
         std::function<void()> make;
