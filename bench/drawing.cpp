@@ -1,6 +1,6 @@
 // Targets, at 1280x720 in the release build:
 //   1,500 sprites and 200 interface elements in the software renderer: at most 8 ms a frame;
-//   the largest map on the null backend: well under 2 ms a frame.
+//   the largest map on the null backend: at most 0.15 ms a frame, and the smallest within a tenth of it.
 #include <benchmark/benchmark.h>
 
 #include "app/game.h"
@@ -20,6 +20,9 @@ namespace {
 
 class Drawing : public benchmark::Fixture {
 protected:
+    static constexpr int kLargestMap = 1700;
+    static constexpr int kSmallestMap = 650;
+
     void SetUp(benchmark::State&) override {
         engine_ = std::make_unique<Engine>();
         engine_->SetBackend(std::make_unique<NullBackend>());
@@ -36,25 +39,26 @@ protected:
 
     static GameObject* AddSprite(GameObject* parent, Vec2 position, float scale, float degrees) {
         auto* object = GameObject::Create("Sprite", parent);
-        object->transform().localPosition = Vec3(position);
-        object->transform().localScale = {scale, scale};
-        object->transform().localRotation = degrees;
+        object->transform().SetLocalPosition(Vec3(position));
+        object->transform().SetLocalScale({scale, scale});
+        object->transform().SetLocalRotation(degrees);
         object->AddComponent<SpriteRenderer>()->sprite = Pictures().Get("Tile");
         return object;
     }
 
-    // 1,700 cells, and on some of them 120 figures of four limbs with five jointed parts each.
-    static void BuildLargestMap() {
+    // On every fourteenth cell a figure of four limbs with five jointed parts each: 120 of them on the
+    // largest map of 1,700 cells, and 47 on one of 650, about the smallest area's.
+    static void BuildMap(int cells) {
         GameObject::Create("Camera")->AddComponent<Camera>()->orthographicSize = 10;
         auto* map = GameObject::Create("Map");
-        map->transform().localPosition = {-60, -40};
-        for (int i = 0; i < 1700; ++i) {
+        map->transform().SetLocalPosition({-60, -40});
+        for (int i = 0; i < cells; ++i) {
             auto* cell = AddSprite(map, GridPoint(i, 50, {2.4f, 2.4f}), 1, 0);
             cell->AddComponent<PolygonCollider>()->points = {{-1.6f, 0}, {-0.8f, 1.2f}, {0.8f, 1.2f},
                                                              {1.6f, 0},  {0.8f, -1.2f}, {-0.8f, -1.2f}};
             if (i % 14 != 0) continue;
             auto* figure = GameObject::Create("Figure", cell);
-            figure->transform().localScale = {0.2f, 0.2f};
+            figure->transform().SetLocalScale({0.2f, 0.2f});
             for (int limb = 0; limb < 4; ++limb) {
                 GameObject* joint = figure;
                 for (int part = 0; part < 5; ++part) joint = AddSprite(joint, {0, 1}, 1, 15);
@@ -88,12 +92,18 @@ BENCHMARK_REGISTER_F(Drawing, SoftwareFrame)
     ->UseRealTime();
 
 BENCHMARK_F(Drawing, LargestMapOnTheNullBackend)(benchmark::State& state) {
-    BuildLargestMap();
+    BuildMap(kLargestMap);
+    for (auto _ : state) engine_->RunFrame();
+}
+
+// What is out of sight should cost little: this stays close to the largest map.
+BENCHMARK_F(Drawing, SmallestMapOnTheNullBackend)(benchmark::State& state) {
+    BuildMap(kSmallestMap);
     for (auto _ : state) engine_->RunFrame();
 }
 
 BENCHMARK_F(Drawing, OverlapPointOnTheLargestMap)(benchmark::State& state) {
-    BuildLargestMap();
+    BuildMap(kLargestMap);
     for (auto _ : state) benchmark::DoNotOptimize(OverlapPoint({1, 1}));
 }
 

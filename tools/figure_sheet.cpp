@@ -36,14 +36,14 @@ public:
         auto* camera = GameObject::Create("Camera")->AddComponent<engine::Camera>();
         camera->orthographicSize = size.y / 2;
         camera->backgroundColor = engine::Color::Hex(0x8FA876);
-        camera->transform().localPosition = {(size.x - kCell.x) / 2, (kCell.y - size.y) / 2};
+        camera->transform().SetLocalPosition({(size.x - kCell.x) / 2, (kCell.y - size.y) / 2});
         emberlore::InstallGame(engine_);
     }
 
     Animator& Add(CombatSkin skin, std::string_view caption) {
         GameObject* figure = engine_.templates().Instantiate(emberlore::FigureTemplateFor(skin));
-        figure->transform().localPosition = {std::fmod(count_, columns_) * kCell.x,
-                                             -std::floor(count_ / columns_) * kCell.y};
+        figure->transform().SetLocalPosition(
+            {std::fmod(count_, columns_) * kCell.x, -std::floor(count_ / columns_) * kCell.y});
         ++count_;
         replacer_->ReplaceSprites(skin, *figure);
         auto* label = GameObject::Create("Caption", figure)->AddComponent<engine::WorldText>();

@@ -86,7 +86,7 @@ GameObject& BuildStatus(const Box& canvas, PlayerController& hero) {
 // The second camera, which the player drags across the map and pinches; it waits for the map button.
 GameObject& BuildOverviewCamera(GameObject& view) {
     GameObject* overview = GameObject::Create("OverviewCamera", &view);
-    overview->transform().localPosition = {0.0f, 0.0f, -10.0f};
+    overview->transform().SetLocalPosition({0.0f, 0.0f, -10.0f});
     auto* camera = overview->AddComponent<engine::Camera>();
     overview->AddComponent<CameraDrag>();
     overview->AddComponent<PinchZoom>()->cameraObj = camera;
@@ -120,7 +120,7 @@ void BuildMapView(GameObject& view, GameObject& gameController) {
     gameController.AddComponent<WayFinder>();
 
     GameObject* cameraObject = GameObject::Create("Camera", &view);
-    cameraObject->transform().localPosition = {0.0f, 0.0f, -10.0f};
+    cameraObject->transform().SetLocalPosition({0.0f, 0.0f, -10.0f});
     cameraObject->AddComponent<engine::Camera>();
     auto* follow = cameraObject->AddComponent<CameraController>();
     GameObject& overviewCamera = BuildOverviewCamera(view);

@@ -36,13 +36,13 @@ void HexagonAvatar::CreateFigure(CombatSkin skin) {
     if (engine::GameObject* old = avatar.get()) engine::GameObject::Destroy(old);
     if (!figureParent.get()) {
         engine::GameObject* holder = engine::GameObject::Create("Figure", &gameObject());
-        holder->transform().localPosition = engine::Vec3(kFigureStand);
-        holder->transform().localScale = {kMapScale, kMapScale, 1.0f};
+        holder->transform().SetLocalPosition(engine::Vec3(kFigureStand));
+        holder->transform().SetLocalScale({kMapScale, kMapScale, 1.0f});
         figureParent = holder;
     }
     engine::GameObject* figure =
         engine::TemplateRegistry::Current().Instantiate(FigureTemplateFor(skin), figureParent.get());
-    figure->transform().localPosition = {0.0f, kFigureOriginAboveSoles, 0.0f};
+    figure->transform().SetLocalPosition({0.0f, kFigureOriginAboveSoles, 0.0f});
     figure->AddComponent<MockAnimationMethods>();
     avatar = figure;
     anim = figure->GetComponent<engine::Animator>();
@@ -60,16 +60,19 @@ void HexagonAvatar::SetScale(engine::Vec2 factor) {
     engine::GameObject* figure = avatar.get();
     if (!figure) return;
     engine::Transform& transform = figure->transform();
-    transform.localScale = {transform.localScale.x * factor.x, transform.localScale.y * factor.y, 1.0f};
-    transform.localPosition = {transform.localPosition.x,
-                               transform.localPosition.y + (factor.y - 1.0f) * kFigureOriginAboveSoles, 0.0f};
+    transform.SetLocalScale({transform.localScale().x * factor.x, transform.localScale().y * factor.y, 1.0f});
+    transform.SetLocalPosition({transform.localPosition().x,
+                                transform.localPosition().y + (factor.y - 1.0f) * kFigureOriginAboveSoles,
+                                0.0f});
 }
 
 void HexagonAvatar::SetDirection(float xDiff) {
     engine::GameObject* figure = avatar.get();
     if (!figure || xDiff == 0.0f) return;
-    float& scale = figure->transform().localScale.x;
-    if ((xDiff > 0 && scale > 0) || (xDiff < 0 && scale < 0)) scale = -scale;
+    engine::Transform& transform = figure->transform();
+    const engine::Vec3 scale = transform.localScale();
+    if ((xDiff > 0 && scale.x > 0) || (xDiff < 0 && scale.x < 0))
+        transform.SetLocalScale({-scale.x, scale.y, scale.z});
 }
 
 void HexagonAvatar::SetRenderOrder(int newRenderIndex, bool initial) {
@@ -93,7 +96,7 @@ void SetOrder(engine::SpriteRenderer* renderer, int order) {
 engine::SpriteRenderer* AddMapPicture(engine::GameObject& parent, std::string name, std::string_view path,
                                       engine::Vec2 at) {
     engine::GameObject* object = engine::GameObject::Create(std::move(name), &parent);
-    object->transform().localPosition = engine::Vec3(at);
+    object->transform().SetLocalPosition(engine::Vec3(at));
     auto* renderer = object->AddComponent<engine::SpriteRenderer>();
     if (!path.empty()) renderer->sprite = engine::Pictures().Get(path);
     return renderer;
@@ -103,8 +106,8 @@ engine::WorldText* AddFittedLabel(engine::GameObject& parent, engine::Color colo
     // The sizer reckons in units of about a twentieth of a font size; the label is scaled down to the cell.
     constexpr float kLabelScale = 0.05f;
     engine::GameObject* name = engine::GameObject::Create("Name", &parent);
-    name->transform().localPosition = engine::Vec3(map_pictures::kCellLabel.centre);
-    name->transform().localScale = {kLabelScale, kLabelScale, 1.0f};
+    name->transform().SetLocalPosition(engine::Vec3(map_pictures::kCellLabel.centre));
+    name->transform().SetLocalScale({kLabelScale, kLabelScale, 1.0f});
     auto* label = name->AddComponent<engine::WorldText>();
     label->rect = engine::Rect::Around({}, map_pictures::kCellLabel.size / kLabelScale);
     label->style.bold = true;

@@ -76,7 +76,7 @@ void HexagonFastTravel::SetActive(bool value, bool isReturnCell) {
     if (engine::Animator* animator = anim.get()) {
         animator->SetEnabled(isInteractable);
         // A locked marker stands still where it belongs, not wherever the bob left it.
-        if (!isInteractable) transform().localPosition = {};
+        if (!isInteractable) transform().SetLocalPosition({});
     }
     const engine::Color tint = isInteractable ? engine::Color::White() : kLocked;
     if (engine::SpriteRenderer* sprite = picture.get()) {

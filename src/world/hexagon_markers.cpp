@@ -31,7 +31,7 @@ constexpr float kQuestFont = 0.34f;
 engine::WorldText* AddLabel(GameObject& parent, std::string name, const map_pictures::LabelBox& box,
                             engine::Color color) {
     GameObject* object = GameObject::Create(std::move(name), &parent);
-    object->transform().localPosition = engine::Vec3(box.centre);
+    object->transform().SetLocalPosition(engine::Vec3(box.centre));
     auto* label = object->AddComponent<engine::WorldText>();
     label->rect = engine::Rect::Around({}, box.size);
     label->style.fontSize = kQuestFont;
@@ -84,7 +84,7 @@ void HexagonQuest::SetQuestText(const std::string& text) {
 }
 
 void HexagonQuest::SetQuestMarkerOffset(float offset) {
-    transform().localPosition = {0.0f, offset, 0.0f};
+    transform().SetLocalPosition({0.0f, offset, 0.0f});
 }
 
 void HexagonQuest::PlayQuestSound() {
@@ -234,7 +234,7 @@ void AggressiveArrows::Build(GameObject& root) {
     auto* arrows = root.AddComponent<AggressiveArrows>();
     for (const ArrowPlace& place : kArrowPlaces) {
         SpriteRenderer* arrow = AddMapPicture(root, place.name, map_pictures::kAggressionArrow, place.at);
-        arrow->gameObject().transform().localRotation = place.turn;
+        arrow->gameObject().transform().SetLocalRotation(place.turn);
         arrows->Arrow(place.position) = arrow;
     }
 }

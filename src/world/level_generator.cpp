@@ -177,7 +177,7 @@ void LevelGenerator::CreateSceneCells() {
             return;
         }
         object->SetName(std::to_string(cell.index));
-        object->transform().localPosition = engine::Vec3(level.WorldPosition(cell.Position()));
+        object->transform().SetLocalPosition(engine::Vec3(level.WorldPosition(cell.Position())));
         HexagonSave* status =
             i < levelProgress.hexagonStatuses.size() ? &levelProgress.hexagonStatuses[i] : nullptr;
         scene->Instantiate(cell, status);

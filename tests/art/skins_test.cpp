@@ -31,7 +31,7 @@ protected:
     void Wear(CombatSkin skin) {
         replacer_->ReplaceSprites(skin, *figure_, figure_->FindPath(kTrailEndPointPath));
     }
-    float TrailEnd() const { return figure_->FindPath(kTrailEndPointPath)->transform().localPosition.y; }
+    float TrailEnd() const { return figure_->FindPath(kTrailEndPointPath)->transform().localPosition().y; }
     engine::SpritePtr SpriteOf(CombatSkin skin, std::string_view part) {
         return replacer_->skins.at(skin)->GetSprite(part);
     }

@@ -63,9 +63,9 @@ protected:
     AnimatorTest() {
         Animator::RegisterBehaviour("Entered",
                                     [this](Animator& a) { entered_.push_back(a.CurrentStateName()); });
-        arm_->transform().localPosition.y = 10;
-        arm_->transform().localRotation = 5;
-        arm_->transform().localScale.x = -2;
+        arm_->transform().SetLocalPosition({0, 10, 0});
+        arm_->transform().SetLocalRotation(5);
+        arm_->transform().SetLocalScale({-2, 1, 1});
     }
     void Run(double seconds) { engine().Step(seconds); }
 
@@ -132,14 +132,14 @@ TEST_F(AnimatorTest, ClipsMoveFromTheRestPoseAndStandStillAtTimeScaleZero) {
     receiver_->received.clear();
     Time::SetTimeScale(0);
     Step(30);
-    EXPECT_FLOAT_EQ(arm_->transform().localRotation, 5 + 20);
-    EXPECT_EQ(arm_->transform().localScale, Vec3(-3, 1.5f, 1));
+    EXPECT_FLOAT_EQ(arm_->transform().localRotation(), 5 + 20);
+    EXPECT_EQ(arm_->transform().localScale(), Vec3(-3, 1.5f, 1));
     EXPECT_THAT(receiver_->received, IsEmpty());
 
     Time::SetTimeScale(1);
     Run(0.2);
-    EXPECT_EQ(arm_->transform().localRotation, 5);
-    EXPECT_EQ(arm_->transform().localScale, Vec3(-2, 1, 1));
+    EXPECT_EQ(arm_->transform().localRotation(), 5);
+    EXPECT_EQ(arm_->transform().localScale(), Vec3(-2, 1, 1));
 }
 
 TEST_F(AnimatorTest, AFadeBlendsBackToRestAndSurvivesADestroyedObject) {
@@ -147,7 +147,7 @@ TEST_F(AnimatorTest, AFadeBlendsBackToRestAndSurvivesADestroyedObject) {
     Step();
     animator_->SetBool("isWalking", false);
     Run(0.125);
-    EXPECT_FLOAT_EQ(arm_->transform().localPosition.y, 12);
+    EXPECT_FLOAT_EQ(arm_->transform().localPosition().y, 12);
     GameObject::Destroy(arm_);
     Step(30);
     EXPECT_EQ(animator_->CurrentStateName(), "Idle");

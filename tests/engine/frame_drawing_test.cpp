@@ -54,10 +54,10 @@ TEST_F(FrameDrawingTest, LeavesOutWhatCannotBeSeenAndPaintsNoPicture) {
     AddSprite("inactive")->gameObject().SetActive(false);
     AddSprite("clear")->color = Color::Clear();
     AddSprite("no sprite")->sprite = nullptr;
-    AddSprite("flat")->transform().localScale = {0, 1};
-    AddSprite("lost")->transform().localPosition.x = std::nanf("");
-    AddSprite("far")->transform().localPosition = {0, 5.6f};
-    AddSprite("peeking in")->transform().localPosition = {0, 5.4f};
+    AddSprite("flat")->transform().SetLocalScale({0, 1});
+    AddSprite("lost")->transform().SetLocalPosition({std::nanf(""), 0, 0});
+    AddSprite("far")->transform().SetLocalPosition({0, 5.6f});
+    AddSprite("peeking in")->transform().SetLocalPosition({0, 5.4f});
     GameObject::Destroy(&AddSprite("destroyed")->gameObject());
     auto lazy = SpriteOf(1, {0});
     lazy->texture = std::make_shared<Texture>(1, 1, [](Bitmap&) { ADD_FAILURE() << "painted"; });
@@ -69,14 +69,14 @@ TEST_F(FrameDrawingTest, LeavesOutWhatCannotBeSeenAndPaintsNoPicture) {
 
 TEST_F(FrameDrawingTest, PlacesASpriteByPivotFlipAndParents) {
     auto* parent = GameObject::Create("parent");
-    parent->transform().localPosition = {1, 0};
-    parent->transform().localRotation = 90;
-    parent->transform().localScale = {2, 1};
+    parent->transform().SetLocalPosition({1, 0});
+    parent->transform().SetLocalRotation(90);
+    parent->transform().SetLocalScale({2, 1});
     auto* renderer = AddSprite("child", parent);
     auto sprite = SpriteOf(1, {0});
     sprite->pivot = {0, 0};
     renderer->sprite = sprite;
-    renderer->transform().localPosition = {1, 0};
+    renderer->transform().SetLocalPosition({1, 0});
 
     // The default camera gives a unit 72 pixels.
     EXPECT_THAT(CurrentFrame().items().at(0).bounds, RectNear({640, 504, 72, 144}));
@@ -90,7 +90,7 @@ TEST_F(FrameDrawingTest, TheCameraEnabledLastShowsTheWorld) {
     auto* second = GameObject::Create("second")->AddComponent<Camera>();
     second->orthographicSize = 10;
     second->backgroundColor = Color::Black();
-    second->transform().localPosition = {2, 1, -10};
+    second->transform().SetLocalPosition({2, 1, -10});
     AddSprite("sprite");
 
     EXPECT_THAT(CurrentFrame().items().at(0).bounds, RectNear({550, 306, 36, 36}));
@@ -102,8 +102,8 @@ TEST_F(FrameDrawingTest, TheCameraEnabledLastShowsTheWorld) {
 
 TEST_F(FrameDrawingTest, AStageShowsItsRenderersOnlyWhereItIsDrawn) {
     auto* stage = GameObject::Create("stage")->AddComponent<RenderStage>();
-    stage->transform().localPosition = {3, 3};
-    AddSprite("actor", &stage->gameObject())->transform().localPosition = {1, 0};
+    stage->transform().SetLocalPosition({3, 3});
+    AddSprite("actor", &stage->gameObject())->transform().SetLocalPosition({1, 0});
     EXPECT_THAT(DrawnNames(), IsEmpty());
 
     DrawList list = CurrentFrame();
@@ -123,8 +123,8 @@ TEST_F(FrameDrawingTest, ABrokenMeshIsLoggedAndTheFrameGoesOn) {
 
 TEST_F(FrameDrawingTest, CollidersFollowTheirShapeAndTransform) {
     auto* object = GameObject::Create("shapes");
-    object->transform().localPosition = {10, 0};
-    object->transform().localScale = {-2, 2};
+    object->transform().SetLocalPosition({10, 0});
+    object->transform().SetLocalScale({-2, 2});
     auto* box = object->AddComponent<BoxCollider>();
     box->offset = {1, 0};
     auto* circle = object->AddComponent<CircleCollider>();

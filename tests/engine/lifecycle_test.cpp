@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -174,13 +175,60 @@ TEST_F(LifecycleTest, FindsByNameTagPathAndComponentsBelow) {
 
 TEST_F(LifecycleTest, WorldPositionFollowsParentScaleAndMirroring) {
     auto* parent = GameObject::Create("P");
-    parent->transform().localPosition = {10, 5, 0};
-    parent->transform().localScale = {-2, 2, 1};
+    parent->transform().SetLocalPosition({10, 5, 0});
+    parent->transform().SetLocalScale({-2, 2, 1});
     auto* child = GameObject::Create("C", parent);
-    child->transform().localPosition = {1, 1, 0};
+    child->transform().SetLocalPosition({1, 1, 0});
     EXPECT_EQ(child->transform().position(), (Vec3{8, 7, 0}));
     child->transform().SetPosition({0, 0, 0});
-    EXPECT_EQ(child->transform().localPosition, (Vec3{5, -2.5f, 0}));
+    EXPECT_EQ(child->transform().localPosition(), (Vec3{5, -2.5f, 0}));
+}
+
+// The map to the world is kept between reads; each step reads it, so a step that fails to drop it shows.
+TEST_F(LifecycleTest, AKeptWorldMapFollowsEveryMoveAboveIt) {
+    auto* grandparent = GameObject::Create("G");
+    auto* parent = GameObject::Create("P", grandparent);
+    auto* child = GameObject::Create("C", parent);
+    auto* elsewhere = GameObject::Create("E");
+    elsewhere->transform().SetLocalPosition({0, -5, 0});
+    child->transform().SetLocalPosition({1, 0, 0});
+    const struct {
+        const char* move;
+        std::function<void()> make;
+        Vec2 origin;
+    } steps[] = {
+        {"none", [] {}, {1, 0}},
+        {"the grandparent moves",
+         [&] {
+             grandparent->transform().SetLocalPosition({10, 0, 0});
+         },
+         {11, 0}},
+        {"the parent turns", [&] { parent->transform().SetLocalRotation(90); }, {10, 1}},
+        {"the grandparent grows",
+         [&] {
+             grandparent->transform().SetLocalScale({2, 2, 1});
+         },
+         {10, 2}},
+        {"the child moves",
+         [&] {
+             child->transform().SetLocalPosition({0, 1, 0});
+         },
+         {8, 0}},
+        {"the child goes elsewhere", [&] { child->SetParent(elsewhere); }, {0, -4}},
+        {"its new parent moves",
+         [&] {
+             elsewhere->transform().SetPosition({3, 3, 0});
+         },
+         {3, 4}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.move);
+        (void)parent->transform().LocalToWorld();  // kept above, and not yet below
+        step.make();
+        const Vec2 origin = child->transform().LocalToWorld().origin;
+        EXPECT_NEAR(origin.x, step.origin.x, 1e-4f);
+        EXPECT_NEAR(origin.y, step.origin.y, 1e-4f);
+    }
 }
 
 }  // namespace

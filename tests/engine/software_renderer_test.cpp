@@ -196,7 +196,7 @@ TEST_F(SoftwareRendererTest, MasksShowARendererInsideOrOutsideTheirOpaquePixels)
     for (const float x : {-1.0f, 0.0f}) {
         auto* mask = GameObject::Create("mask")->AddComponent<SpriteMask>();
         mask->sprite = SpriteOf(3, {kWhite, kWhite, kWhite, kWhite, 0x10101010, 0});
-        mask->transform().localPosition.x = x;
+        mask->transform().SetLocalPosition({x, 0, 0});
     }
     auto* veil = GameObject::Create("veil")->AddComponent<SpriteRenderer>();
     veil->sprite = SpriteOf(1, {kWhite});

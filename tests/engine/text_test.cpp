@@ -202,7 +202,7 @@ TEST_F(TextTest, TextLooksTheSameAfterManySizesHaveFloodedTheAtlas) {
     const std::weak_ptr<const Texture> firstPage = CurrentFrame().items().at(0).texture->weak_from_this();
     for (int frame = 300; frame >= 0; --frame) {
         const float scale = 1.0f + static_cast<float>(frame) / 80.0f;
-        label->transform().localScale = {scale, scale};
+        label->transform().SetLocalScale({scale, scale});
         engine().RunFrame();
     }
     EXPECT_TRUE(firstPage.expired());

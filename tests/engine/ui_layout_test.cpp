@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "support/drawing.h"
@@ -10,7 +12,33 @@ namespace {
 
 using testing_support::CurrentFrame;
 using testing_support::RectNear;
-using UiLayoutTest = testing_support::UiTest;
+// A column 300 wide that fits its height to a fitted label and a footer 30 high below it.
+struct FittedColumn {
+    GameObject& column;
+    GameObject& label;
+    Text* text;
+    GameObject& footer;
+};
+
+class UiLayoutTest : public testing_support::UiTest {
+protected:
+    FittedColumn MakeFittedColumn() {
+        GameObject& column = Box({0, 0, 300, 10});
+        column.AddComponent<LayoutGroup>()->stretch = true;
+        column.AddComponent<ContentSizeFitter>()->vertical = true;
+        GameObject& label = Box({0, 0, 5000, 10}, &column);
+        label.AddComponent<ContentSizeFitter>()->vertical = true;
+        auto* text = label.AddComponent<Text>();
+        return {column, label, text, Box({0, 0, 10, 30}, &column)};
+    }
+};
+
+// Counts the layout passes over its object.
+class LayoutSpy final : public Element {
+public:
+    int passes = 0;
+    void Arrange(Axis axis) override { passes += axis == Axis::Horizontal ? 1 : 0; }
+};
 
 TEST_F(UiLayoutTest, TheReferenceResolutionFitsEveryScreen) {
     GameObject& corner = Box({});
@@ -53,7 +81,7 @@ TEST_F(UiLayoutTest, AMoveThroughTheTransformSurvivesTheLayout) {
     GameObject& box = Box({0, 0, 50, 50}, &Box({100, 100, 400, 200}));
     RectOf(box).SetWorldPosition({700, 300});
     Step();
-    box.transform().localPosition.x += 5;
+    box.transform().SetLocalPosition(box.transform().localPosition() + Vec3{5, 0, 0});
     Step(2);
     EXPECT_THAT(OnScreen(box), RectNear(Rect{705, 300, 50, 50}));
 }
@@ -80,18 +108,60 @@ TEST_F(UiLayoutTest, ARowSkipsHiddenChildrenAndGivesTheRestToTheFlexibleOne) {
 }
 
 TEST_F(UiLayoutTest, AFittedColumnGrowsWithItsWrappedTextInTheSameFrame) {
-    GameObject& column = Box({0, 0, 300, 10});
-    column.AddComponent<LayoutGroup>()->stretch = true;
-    column.AddComponent<ContentSizeFitter>()->vertical = true;
-    GameObject& label = Box({0, 0, 5000, 10}, &column);
-    label.AddComponent<ContentSizeFitter>()->vertical = true;
-    auto* text = label.AddComponent<Text>();
+    auto [column, label, text, footer] = MakeFittedColumn();
     text->text = "The road winds on over hill and under stone";
-    GameObject& footer = Box({0, 0, 10, 30}, &column);
     Step();
     EXPECT_GT(text->layout().lines().size(), 2u);
     EXPECT_NEAR(OnScreen(column).height, text->layout().size().y + 30, 1);
     EXPECT_THAT(OnScreen(footer), RectNear(Rect{0, 0, 300, 30}));
+}
+
+TEST_F(UiLayoutTest, OnlyACanvasInWhichSomethingChangedIsLaidOutAgain) {
+    auto* here = canvas_->AddComponent<LayoutSpy>();
+    auto* there = GameObject::Create("Other canvas")->AddComponent<LayoutSpy>();
+    there->gameObject().AddComponent<Canvas>();
+    auto [column, label, text, footer] = MakeFittedColumn();
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"a label's text", [&] { text->text = "The road winds on over hill and under stone"; }},
+        {"a label's font size", [&] { text->style.fontSize *= 2; }},
+        {"a rectangle's size", [&] { RectOf(footer).sizeDelta.y = 50; }},
+        {"a transform",
+         [&] {
+             footer.transform().SetLocalScale({2, 2, 1});
+         }},
+        {"a layout setting", [&] { column.GetComponent<LayoutGroup>()->spacing = 8; }},
+        {"a component switched off", [&] { label.GetComponent<ContentSizeFitter>()->SetEnabled(false); }},
+        {"a component added", [&] { footer.AddComponent<LayoutElement>()->flexible = 1; }},
+        {"a child hidden", [&] { footer.SetActive(false); }},
+        {"a child shown", [&] { footer.SetActive(true); }},
+        {"children reordered", [&] { footer.SetSiblingIndex(0); }},
+    };
+    Step(3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        here->passes = there->passes = 0;
+        Step();
+        EXPECT_EQ(here->passes, 0) << "a frame without changes";
+        c.make();
+        Step();
+        EXPECT_EQ(here->passes, 1);
+        EXPECT_EQ(there->passes, 0);
+        Step();  // what the layout itself moved is laid out once more
+    }
+
+    label.GetComponent<ContentSizeFitter>()->SetEnabled(true);
+    text->text = "A short line";
+    Step();
+    EXPECT_NEAR(OnScreen(label).height, text->layout().size().y, 1) << "shown in the frame that changed it";
+
+    here->passes = there->passes = 0;
+    engine().input().SetScreenSize({1280, 720});
+    Step();
+    EXPECT_EQ(here->passes, 1);
+    EXPECT_EQ(there->passes, 1);
 }
 
 TEST_F(UiLayoutTest, AGridWrapsIntoCentredRows) {

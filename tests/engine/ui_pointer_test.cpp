@@ -28,7 +28,7 @@ class UiPointerTest : public UiTest {
 protected:
     static Listener& Cell(const char* name, Vec2 position, int sortingOrder) {
         auto* cell = GameObject::Create(name);
-        cell->transform().localPosition = Vec3(position);
+        cell->transform().SetLocalPosition(Vec3(position));
         cell->AddComponent<SpriteRenderer>()->sortingOrder = sortingOrder;
         cell->AddComponent<BoxCollider>();
         return *cell->AddComponent<Listener>();
@@ -56,7 +56,7 @@ TEST_F(UiPointerTest, TheRaycastFindsWhatIsDrawnTopmost) {
     GameObject& window = Box({0, 0, 20, 20});
     window.AddComponent<RectMask>();
     Box(area, &window);
-    Box(area).transform().localScale = {0, 0, 0};
+    Box(area).transform().SetLocalScale({0, 0, 0});
     EXPECT_EQ(hit(), &first);
     first.SetActive(false);
     EXPECT_EQ(hit(), nullptr);
@@ -113,7 +113,7 @@ TEST_F(UiPointerTest, OnlyTheTopmostColliderHearsATouchEvenUnderAControl) {
 }
 
 TEST_F(UiPointerTest, AScriptTapsControlsAndWorldObjectsByPath) {
-    GameObject::Create("Camera")->AddComponent<Camera>()->transform().localPosition = {40, -20};
+    GameObject::Create("Camera")->AddComponent<Camera>()->transform().SetLocalPosition({40, -20});
     Listener& cell = Cell("Cell", {42, -21}, 0);
     Box({500, 0, 10, 10}, nullptr, "Views/Map");
     auto* button =

@@ -37,7 +37,7 @@ TEST_F(MapZoomTest, APinchZoomsWithinLimitsThatFollowTheScreen) {
     auto* zoom = object->AddComponent<PinchZoom>();
     zoom->cameraObj = object->AddComponent<engine::Camera>();
     zoom->backgroundImage = GameObject::Create("Background");
-    zoom->backgroundImage->transform().localScale = {2, 3, 1};
+    zoom->backgroundImage->transform().SetLocalScale({2, 3, 1});
     const float& size = zoom->cameraObj->orthographicSize;
     object->SetActive(true);
     EXPECT_NEAR(size, 10 * kNarrow, 1e-4);
@@ -52,7 +52,7 @@ TEST_F(MapZoomTest, APinchZoomsWithinLimitsThatFollowTheScreen) {
     EXPECT_NEAR(size, 7 * kNarrow, 1e-4);
     testing_support::FingerMove(Vec2{320, 300}, 1);
     EXPECT_NEAR(size, 20 * kNarrow, 1e-4);
-    EXPECT_NEAR(zoom->backgroundImage->transform().localScale.y, 3 * 2 * kNarrow, 1e-4);
+    EXPECT_NEAR(zoom->backgroundImage->transform().localScale().y, 3 * 2 * kNarrow, 1e-4);
 
     object->SetActive(false);
     object->SetActive(true);

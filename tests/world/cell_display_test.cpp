@@ -192,7 +192,7 @@ TEST_F(CellDisplayTest, AnEnemyFigureWearsItsSkinAndFacesWhoRevealedIt) {
     EXPECT_FALSE(rat.enemyParts.empty());
     EXPECT_EQ(rat.enemyLabel->text, "Field Rat");
     // The hero is to the right: the figure, which faces left at a positive scale, turned around.
-    EXPECT_LT(rat.avatar->transform().localScale.x, 0.0f);
+    EXPECT_LT(rat.avatar->transform().localScale().x, 0.0f);
     EXPECT_FALSE(rat.enemyStones->gameObject().activeSelf());
 }
 

@@ -46,7 +46,7 @@ void AddEnemy(GameObject& cell, const Enemy& enemy, int levelBasis) {
 
 void AddCell(GameObject& map, const AreaContent& content, const Hexagon& hexagon, Vec2 position) {
     GameObject& cell = *GameObject::Create("Cell", &map);
-    cell.transform().localPosition = engine::Vec3(position);
+    cell.transform().SetLocalPosition(engine::Vec3(position));
     const auto kind = static_cast<TileKind>(hexagon.imageNumber % kTileKindCount);
     AddPicture(cell, TilePicturePath(content.area, kind), hexagon.row);
     if (hexagon.type == CellType::city) AddPicture(cell, map_pictures::kMerchantMarker, hexagon.row);
@@ -67,7 +67,7 @@ engine::Bitmap PreviewOf(const AreaContent& content) {
     const Vec2 extent = level.WorldPosition({0, level.columns});
     const Vec2 view = extent + Vec2(kMargin, kMargin) * 2;
     GameObject* camera = GameObject::Create("Camera", map);
-    camera->transform().localPosition = engine::Vec3(extent / 2);
+    camera->transform().SetLocalPosition(engine::Vec3(extent / 2));
     camera->AddComponent<engine::Camera>()->orthographicSize = view.y / 2;
     engine::Input::Current().SetScreenSize(view * kPixelsPerUnit);
     engine::Bitmap picture = engine::RenderFrame();

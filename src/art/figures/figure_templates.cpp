@@ -58,7 +58,7 @@ struct BreathingPhases {
 
 GameObject* AddChild(GameObject* parent, std::string_view name, engine::Vec2 position = {}) {
     GameObject* child = GameObject::Create(std::string(name), parent);
-    child->transform().localPosition = engine::Vec3(position);
+    child->transform().SetLocalPosition(engine::Vec3(position));
     return child;
 }
 
@@ -84,7 +84,7 @@ void BuildFigure(GameObject& root, FigureShape shape) {
     }
 
     GameObject* weapon = bones[static_cast<size_t>(Bone::Weapon)];
-    weapon->transform().localRotation = kWeaponLean;
+    weapon->transform().SetLocalRotation(kWeaponLean);
     AddChild(AddChild(weapon, "X-WeaponTrail", {0, kTrailStartAboveGrip}), "EndPoint");
 
     root.AddComponent<engine::Animator>("Animators/Figure")->loopPhase =

@@ -126,7 +126,7 @@ void SkinReplacer::ReplaceSprites(CombatSkin combatSkin, engine::GameObject& fig
     }
 
     SetDrawingOrder(combatSkin, parts);
-    if (xTrailEndPoint) xTrailEndPoint->transform().localPosition = {0, TrailEnd(combatSkin), 0};
+    if (xTrailEndPoint) xTrailEndPoint->transform().SetLocalPosition({0, TrailEnd(combatSkin), 0});
 }
 
 SkinReplacer* BuildSkinReplacer(engine::GameObject* parent) {

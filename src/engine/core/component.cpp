@@ -1,6 +1,8 @@
 #include "engine/core/component.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/runtime.h"
 
@@ -8,6 +10,12 @@ namespace engine {
 
 Component::~Component() {
     if (gameObject_) gameObject_->runtime_->UnregisterComponent(this);
+}
+
+uint32_t Component::KindOf(const std::type_info& type) {
+    static std::unordered_map<std::type_index, uint32_t> kinds;
+    const auto next = static_cast<uint32_t>(kinds.size());
+    return kinds.try_emplace(type, next).first->second;
 }
 
 Transform& Component::transform() const {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -51,6 +54,11 @@ public:
     // Keeps a signal connection for as long as this component lives.
     void Track(Connection connection) { connections_.push_back(std::move(connection)); }
 
+    // A small number for the component's class, the same for every component of that class.
+    uint32_t kind() const { return kind_; }
+    // The number for a class, handed out when its first component is attached.
+    static uint32_t KindOf(const std::type_info& type);
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -86,8 +94,29 @@ private:
     bool enableNotified_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyNotified_ = false;
     size_t registryIndex_ = static_cast<size_t>(-1);
+    uint32_t kind_ = 0;
     std::vector<Connection> connections_;
 };
+
+// The component as a T, or null. Each kind of component is cast once and the answer kept, so that a lookup
+// on a busy frame costs an index instead of a dynamic_cast with its name compares.
+template <class T>
+T* KindCast(Component& component) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return &component;
+    } else {
+        static std::vector<int8_t> answers;  // per kind: 0 not asked yet, 1 a T, -1 not a T
+        const uint32_t kind = component.kind();
+        if (kind >= answers.size()) answers.resize(kind + 1, 0);
+        int8_t& answer = answers[kind];
+        if (answer == 0) answer = dynamic_cast<T*>(&component) ? 1 : -1;
+        if (answer < 0) return nullptr;
+        if constexpr (requires(Component * c) { static_cast<T*>(c); })
+            return static_cast<T*>(&component);
+        else
+            return dynamic_cast<T*>(&component);  // T is not a component, only an interface that some have
+    }
+}
 
 }  // namespace engine
 

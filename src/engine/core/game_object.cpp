@@ -174,6 +174,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         scene_ = targetScene ? targetScene : &runtime_->scenes().creationScene();
         scene_->roots_.push_back(std::move(owned));
     }
+    transform_.WorldMoved();
     if (worldPositionStays) transform_.SetPosition(worldPos);
     RefreshActivation();
     // Moving under an active parent of a loaded scene may wake what had not woken yet.
@@ -230,6 +231,7 @@ std::string GameObject::Path() const {
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->kind_ = Component::KindOf(typeid(*raw));
     components_.push_back(std::move(component));
     runtime_->RegisterComponent(raw);
     runtime_->TryWake(raw);

@@ -84,7 +84,7 @@ public:
     T* GetComponent() const {
         for (auto& c : components_) {
             if (c->IsDestroying()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = KindCast<T>(*c)) return t;
         }
         return nullptr;
     }
@@ -93,7 +93,7 @@ public:
         std::vector<T*> out;
         for (auto& c : components_) {
             if (c->IsDestroying()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = KindCast<T>(*c)) out.push_back(t);
         }
         return out;
     }
@@ -133,7 +133,7 @@ private:
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_) {
             if (c->IsDestroying()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = KindCast<T>(*c)) out.push_back(t);
         }
         for (auto& child : children_) child->CollectInChildren<T>(out, includeInactive);
     }

@@ -20,20 +20,56 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+void Transform::SetLocalPosition(Vec3 position) {
+    if (position == localPosition_) return;
+    localPosition_ = position;
+    Moved();
+}
+
+void Transform::SetLocalScale(Vec3 scale) {
+    if (scale == localScale_) return;
+    localScale_ = scale;
+    Moved();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+    if (degrees == localRotation_) return;
+    localRotation_ = degrees;
+    Moved();
+}
+
+void Transform::Moved() {
+    toParentStale_ = true;
+    WorldMoved();
+}
+
+void Transform::WorldMoved() {
+    if (toWorldStale_) return;
+    toWorldStale_ = true;
+    for (const auto& child : owner_.children()) child->transform().WorldMoved();
+}
+
 Affine Transform::LocalToParent() const {
-    const Affine turn = localRotation == 0.0f ? Affine{} : Affine::Rotation(localRotation);
-    return {turn.xAxis * localScale.x, turn.yAxis * localScale.y, localPosition.xy()};
+    if (toParentStale_) {
+        const Affine turn = localRotation_ == 0.0f ? Affine{} : Affine::Rotation(localRotation_);
+        toParent_ = {turn.xAxis * localScale_.x, turn.yAxis * localScale_.y, localPosition_.xy()};
+        toParentStale_ = false;
+    }
+    return toParent_;
 }
 
 Affine Transform::LocalToWorld() const {
-    Affine map = LocalToParent();
-    for (auto* p = parent(); p; p = p->parent()) map = p->LocalToParent() * map;
-    return map;
+    if (toWorldStale_) {
+        const Transform* above = parent();
+        toWorld_ = above ? above->LocalToWorld() * LocalToParent() : LocalToParent();
+        toWorldStale_ = false;
+    }
+    return toWorld_;
 }
 
 Vec2 Transform::TransformPoint(Vec2 local) const {
-    Vec2 scaled{local.x * localScale.x, local.y * localScale.y};
-    Vec2 p = Rotate(scaled, localRotation) + localPosition.xy();
+    Vec2 scaled{local.x * localScale_.x, local.y * localScale_.y};
+    Vec2 p = Rotate(scaled, localRotation_) + localPosition_.xy();
     if (auto* parentTransform = parent()) return parentTransform->TransformPoint(p);
     return p;
 }
@@ -41,35 +77,35 @@ Vec2 Transform::TransformPoint(Vec2 local) const {
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
     Vec2 p = world;
     if (auto* parentTransform = parent()) p = parentTransform->InverseTransformPoint(world);
-    p = Rotate(p - localPosition.xy(), -localRotation);
-    return {localScale.x != 0.0f ? p.x / localScale.x : 0.0f,
-            localScale.y != 0.0f ? p.y / localScale.y : 0.0f};
+    p = Rotate(p - localPosition_.xy(), -localRotation_);
+    return {localScale_.x != 0.0f ? p.x / localScale_.x : 0.0f,
+            localScale_.y != 0.0f ? p.y / localScale_.y : 0.0f};
 }
 
 Vec3 Transform::position() const {
-    Vec2 xy = parent() ? parent()->TransformPoint(localPosition.xy()) : localPosition.xy();
-    float z = localPosition.z;
-    for (auto* p = parent(); p; p = p->parent()) z += p->localPosition.z;
+    Vec2 xy = parent() ? parent()->TransformPoint(localPosition_.xy()) : localPosition_.xy();
+    float z = localPosition_.z;
+    for (auto* p = parent(); p; p = p->parent()) z += p->localPosition_.z;
     return {xy.x, xy.y, z};
 }
 
 void Transform::SetPosition(Vec3 world) {
     float z = world.z;
-    for (auto* p = parent(); p; p = p->parent()) z -= p->localPosition.z;
+    for (auto* p = parent(); p; p = p->parent()) z -= p->localPosition_.z;
     Vec2 xy = parent() ? parent()->InverseTransformPoint(world.xy()) : world.xy();
-    localPosition = {xy.x, xy.y, z};
+    SetLocalPosition({xy.x, xy.y, z});
 }
 
 Vec3 Transform::lossyScale() const {
-    Vec3 s = localScale;
+    Vec3 s = localScale_;
     for (auto* p = parent(); p; p = p->parent())
-        s = {s.x * p->localScale.x, s.y * p->localScale.y, s.z * p->localScale.z};
+        s = {s.x * p->localScale_.x, s.y * p->localScale_.y, s.z * p->localScale_.z};
     return s;
 }
 
 float Transform::rotation() const {
-    float r = localRotation;
-    for (auto* p = parent(); p; p = p->parent()) r += p->localRotation;
+    float r = localRotation_;
+    for (auto* p = parent(); p; p = p->parent()) r += p->localRotation_;
     return r;
 }
 

@@ -8,13 +8,17 @@ namespace engine {
 class GameObject;
 
 // Position, scale (negative x mirrors) and rotation (degrees about the view axis) relative to the parent.
+// The maps to the parent and to the world are kept until the object or one above it moves.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
-    Vec3 localPosition;
-    Vec3 localScale = Vec3::One();
-    float localRotation = 0.0f;
+    const Vec3& localPosition() const { return localPosition_; }
+    const Vec3& localScale() const { return localScale_; }
+    float localRotation() const { return localRotation_; }
+    void SetLocalPosition(Vec3 position);
+    void SetLocalScale(Vec3 scale);
+    void SetLocalRotation(float degrees);
 
     GameObject& gameObject() const { return owner_; }
     Transform* parent() const;
@@ -31,7 +35,20 @@ public:
     Vec2 InverseTransformPoint(Vec2 world) const;
 
 private:
+    friend class GameObject;
+
+    void Moved();
+    // Its own map to the world and those of all below it. One that is already stale has stale ones below.
+    void WorldMoved();
+
     GameObject& owner_;
+    Vec3 localPosition_;
+    Vec3 localScale_ = Vec3::One();
+    float localRotation_ = 0.0f;
+    mutable Affine toParent_;
+    mutable Affine toWorld_;
+    mutable bool toParentStale_ = true;
+    mutable bool toWorldStale_ = true;
 };
 
 }  // namespace engine

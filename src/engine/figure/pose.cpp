@@ -11,15 +11,33 @@ namespace {
 
 using enum AnimatedProperty;
 
-float* TransformField(Transform& transform, AnimatedProperty property) {
+bool IsTransformField(AnimatedProperty property) {
+    return property == X || property == Y || property == Rotation || property == ScaleX || property == ScaleY;
+}
+
+float TransformField(const Transform& transform, AnimatedProperty property) {
     switch (property) {
-        case X: return &transform.localPosition.x;
-        case Y: return &transform.localPosition.y;
-        case Rotation: return &transform.localRotation;
-        case ScaleX: return &transform.localScale.x;
-        case ScaleY: return &transform.localScale.y;
-        default: return nullptr;
+        case X: return transform.localPosition().x;
+        case Y: return transform.localPosition().y;
+        case Rotation: return transform.localRotation();
+        case ScaleX: return transform.localScale().x;
+        default: return transform.localScale().y;
     }
+}
+
+// Through the setters, so that the transform knows it moved.
+void SetTransformField(Transform& transform, AnimatedProperty property, float value) {
+    Vec3 position = transform.localPosition();
+    Vec3 scale = transform.localScale();
+    switch (property) {
+        case X: position.x = value; break;
+        case Y: position.y = value; break;
+        case Rotation: return transform.SetLocalRotation(value);
+        case ScaleX: scale.x = value; break;
+        default: scale.y = value; break;
+    }
+    transform.SetLocalPosition(position);
+    transform.SetLocalScale(scale);
 }
 
 float* ColorField(Color& color, AnimatedProperty property) {
@@ -58,9 +76,9 @@ Pose::Binding Pose::Bind(GameObject* object, AnimatedProperty property) {
         // Its transform belongs to the layout, which may not have run yet and follows the screen's size.
         binding.owner = rect;
         binding.target = property == X ? &rect->anchoredPosition.x : &rect->anchoredPosition.y;
-    } else if (float* field = TransformField(object->transform(), property)) {
+    } else if (IsTransformField(property)) {
         binding.owner = object;
-        binding.target = field;
+        binding.rest = TransformField(object->transform(), property);
     } else if (auto* tinted = object->GetComponent<Tinted>()) {
         binding.owner = dynamic_cast<Component*>(tinted);
         binding.target = ColorField(tinted->color, property);
@@ -122,11 +140,12 @@ void Pose::Binding::Write(float value) {
     shown = value;
     Object* object = owner.get();
     if (!object) return;
-    if (target) {
+    if (target)
         *target = value;
-    } else {
+    else if (IsTransformField(property))
+        SetTransformField(static_cast<GameObject*>(object)->transform(), property, value);
+    else
         static_cast<GameObject*>(object)->SetActive(value != 0.0f);
-    }
 }
 
 }  // namespace engine

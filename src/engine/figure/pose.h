@@ -21,7 +21,7 @@ private:
     struct Binding {
         AnimatedProperty property{};
         WeakRef<Object> owner;    // empty when the object, or its colour, does not exist
-        float* target = nullptr;  // inside the owner; null for the active flag
+        float* target = nullptr;  // inside the owner; null for the active flag and the transform
         float rest = 0.0f;
         float shown = 0.0f;
         float fadeFrom = 0.0f;

@@ -33,6 +33,7 @@ private:
     };
 
     Affine ToScreen(const Component& component) const {
+        if (!root_) return view_ * component.transform().LocalToWorld();
         Affine toRoot;
         for (const GameObject* o = &component.gameObject(); o != root_; o = o->parent()) {
             toRoot = o->transform().LocalToParent() * toRoot;
@@ -51,6 +52,7 @@ private:
         for (const Rect piece : mask.Shape()) stencil_.push_back(toScreen.Bounds(piece));
     }
 
+    // The world map of a renderer is kept until it moves, so this costs little for those out of sight.
     void Add(Renderer& renderer) {
         const Rect bounds = renderer.LocalBounds();
         if (bounds.IsEmpty()) return;

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -90,7 +91,10 @@ void Canvas::LayOutAll() {
     for (Canvas* canvas : Sorted()) {
         if (&canvas->rootCanvas() != canvas) continue;
         canvas->CoverScreen();
-        RebuildLayout(canvas->gameObject());
+        // Compared before the layout, so that what the layout itself changes is laid out once more, as it
+        // used to be when every frame was laid out.
+        const uint64_t inputs = LayoutInputs(canvas->gameObject());
+        if (std::exchange(canvas->laidOutInputs_, inputs) != inputs) RebuildLayout(canvas->gameObject());
     }
 }
 
@@ -109,6 +113,7 @@ GameObject* Canvas::Raycast(Vec2 screenPoint) {
 }
 
 void Canvas::OnEnable() {
+    laidOutInputs_.reset();
     Service<Canvases>().enabled.push_back(this);
     EventSystem::Install();
     if (&rootCanvas() == this) CoverScreen();
@@ -122,7 +127,7 @@ void Canvas::CoverScreen() {
     const Vec2 screen = Input::Current().screenSize();
     const float scale = ScaleFactor();
     const Vec3 inherited = transform().parent() ? transform().parent()->lossyScale() : Vec3::One();
-    transform().localScale = {scale / inherited.x, scale / inherited.y, 1.0f};
+    transform().SetLocalScale({scale / inherited.x, scale / inherited.y, 1.0f});
     RectTransform& rect = rectTransform();
     rect.Place(anchor::kCenter, rect.anchoredPosition, screen / scale);
     rect.SetWorldPosition(screen / 2);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/tinted.h"
@@ -26,7 +28,8 @@ public:
     static float ScaleFactor();
     // The enabled canvases, back to front.
     static std::vector<Canvas*> Sorted();
-    // Gives every shown UI object its place; runs at the end of each frame.
+    // Gives every shown UI object its place; runs at the end of each frame, and lays out again only the
+    // canvases in which something that the layout reads has changed.
     static void LayOutAll();
 
     // The outermost canvas above this one, or this one.
@@ -41,6 +44,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void CoverScreen();
+
+    std::optional<uint64_t> laidOutInputs_;  // of the last layout
 };
 
 // Cuts what is drawn, and what can be touched, on and below its object to the object's rectangle.

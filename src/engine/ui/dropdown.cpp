@@ -82,6 +82,11 @@ void Dropdown::OnLayoutDone() {
     if (captionText) captionText->text = options.empty() ? "" : options[static_cast<size_t>(value_)];
 }
 
+void Dropdown::AddLayoutInputs(LayoutFingerprint& inputs) const {
+    inputs.Add(value_, captionText, options.size());
+    for (const std::string& option : options) inputs.Add(option);
+}
+
 void Dropdown::OnDisable() {
     Selectable::OnDisable();
     if (popup && IsExpanded()) Hide();

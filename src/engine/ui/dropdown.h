@@ -36,6 +36,7 @@ public:
 
     void OnPointerClick(const PointerEvent&) override;
     void OnLayoutDone() override;
+    void AddLayoutInputs(LayoutFingerprint& inputs) const override;
 
 private:
     void OnDisable() override;

@@ -141,9 +141,16 @@ void InputField::ShowText() {
     textComponent->style.wrap = false;
 }
 
+void InputField::AddLayoutInputs(LayoutFingerprint& inputs) const {
+    inputs.Add(text_, caretOffset_, isFocused() && CaretLit(), textComponent, placeholder, caret);
+}
+
+bool InputField::CaretLit() const {
+    return std::fmod(Time::unscaledTime() - lastEditTime_, kBlinkPeriod) < kBlinkPeriod / 2;
+}
+
 void InputField::ShowCaret() {
-    const bool lit = std::fmod(Time::unscaledTime() - lastEditTime_, kBlinkPeriod) < kBlinkPeriod / 2;
-    caret->SetEnabled(isFocused() && lit);
+    caret->SetEnabled(isFocused() && CaretLit());
 
     RectTransform& line = textComponent->rectTransform();
     RectTransform& mark = caret->rectTransform();

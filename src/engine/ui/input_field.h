@@ -30,6 +30,7 @@ public:
 
     void OnPointerClick(const PointerEvent& event) override;
     void OnLayoutDone() override;
+    void AddLayoutInputs(LayoutFingerprint& inputs) const override;
 
 private:
     void Update() override;
@@ -38,6 +39,7 @@ private:
     void Edit(EditKey key);
     void ShowText();
     void ShowCaret();
+    bool CaretLit() const;
 
     std::string text_;
     std::string textBeforeEdit_;

@@ -70,11 +70,38 @@ void CommitTree(GameObject& object) {
     ForEachShownChild(object, CommitTree);
 }
 
+void AddInputs(const GameObject& object, LayoutFingerprint& inputs) {
+    const Transform& transform = object.transform();
+    inputs.Add(&object, transform.localPosition(), transform.localScale(), transform.localRotation());
+    for (const auto& owned : object.components()) {
+        Component& component = *owned;
+        const bool counts = component.enabled() && !component.IsDestroying();
+        inputs.Add(&component, counts);
+        if (!counts) continue;
+        if (const auto* rect = KindCast<RectTransform>(component))
+            inputs.Add(rect->anchorMin, rect->anchorMax, rect->pivot, rect->anchoredPosition,
+                       rect->sizeDelta);
+        else if (const auto* element = KindCast<Element>(component))
+            element->AddLayoutInputs(inputs);
+        else if (const auto* fitter = KindCast<ContentSizeFitter>(component))
+            inputs.Add(fitter->horizontal, fitter->vertical, fitter->minSize);
+        else if (const auto* wishes = KindCast<LayoutElement>(component))
+            inputs.Add(wishes->flexible, wishes->ignoreLayout);
+    }
+    ForEachShownChild(object, [&](const GameObject& child) { AddInputs(child, inputs); });
+}
+
 }  // namespace
 
 void RebuildLayout(GameObject& root) {
     for (Axis axis : kAxes) ArrangeTree(root, axis, false);
     CommitTree(root);
+}
+
+uint64_t LayoutInputs(const GameObject& root) {
+    LayoutFingerprint inputs;
+    AddInputs(root, inputs);
+    return inputs.value();
 }
 
 std::optional<float> LayoutGroup::PreferredSize(Axis axis) const {

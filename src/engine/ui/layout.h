@@ -4,9 +4,13 @@
 
 namespace engine::ui {
 
-// Lays out an object and all that is shown below it. Every canvas gets this at the end of each frame; call it
-// to read sizes or positions in the frame that changed them.
+// Lays out an object and all that is shown below it. Every canvas in which something changed gets this at the
+// end of the frame; call it to read sizes or positions in the frame that changed them.
 void RebuildLayout(GameObject& root);
+
+// Everything that the layout of an object and all that is shown below it reads: rectangles, transforms,
+// texts, settings, which components are enabled and which children shown.
+uint64_t LayoutInputs(const GameObject& root);
 
 // Gives its object the size that its text or its layout group prefers.
 class ContentSizeFitter final : public Component {
@@ -35,6 +39,9 @@ public:
 
     std::optional<float> PreferredSize(Axis axis) const override;
     void Arrange(Axis axis) override;
+    void AddLayoutInputs(LayoutFingerprint& inputs) const override {
+        inputs.Add(direction, spacing, padding, alignment, stretch);
+    }
 };
 
 // Fills centred rows of equal cells from the top, as many to a row as its width allows.
@@ -46,6 +53,7 @@ public:
 
     std::optional<float> PreferredSize(Axis axis) const override;
     void Arrange(Axis axis) override;
+    void AddLayoutInputs(LayoutFingerprint& inputs) const override { inputs.Add(cellSize, spacing, padding); }
 
 private:
     int Columns() const;

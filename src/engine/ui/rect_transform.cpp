@@ -61,10 +61,10 @@ Rect RectTransform::RectInParent() const {
 
 void RectTransform::SyncPosition() {
     const Vec2 anchorPoint = AnchorPoint();
-    Vec3& position = transform().localPosition;
-    if (position.xy() != syncedPosition_) anchoredPosition = position.xy() - anchorPoint;
+    const Vec2 position = transform().localPosition().xy();
+    if (position != syncedPosition_) anchoredPosition = position - anchorPoint;
     syncedPosition_ = anchorPoint + anchoredPosition;
-    position = Vec3(syncedPosition_);
+    transform().SetLocalPosition(Vec3(syncedPosition_));
 }
 
 void RectTransform::SyncWithAncestors() {

@@ -33,6 +33,9 @@ public:
     void OnWheel(float notches) override;
     // Keeps the content within bounds and the scrollbars in step; a subclass may adjust them afterwards.
     void OnLayoutDone() override;
+    void AddLayoutInputs(LayoutFingerprint& inputs) const override {
+        inputs.Add(content.get(), horizontal, vertical, horizontalScrollbar, verticalScrollbar);
+    }
 
 protected:
     void OnDisable() override;

@@ -37,6 +37,10 @@ void Slider::Follow(Vec2 screenPoint) {
         SetValue(Lerp(minValue, maxValue, (TrackFraction(screenPoint) - grip_) / travel));
 }
 
+void Slider::AddLayoutInputs(LayoutFingerprint& inputs) const {
+    inputs.Add(axis, HandleStart(), HandleShare(), handleRect, fillRect);
+}
+
 void Slider::OnLayoutDone() {
     const float start = HandleStart();
     if (fillRect) Along(fillRect->anchorMax, axis) = start;

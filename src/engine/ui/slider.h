@@ -23,6 +23,7 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override { Follow(event.position); }
     void OnLayoutDone() override;
+    void AddLayoutInputs(LayoutFingerprint& inputs) const override;
 
 private:
     // The share of the track that the handle covers.

@@ -16,6 +16,11 @@ std::optional<float> Text::PreferredSize(Axis axis) const {
     return std::ceil(Along(measures_[static_cast<size_t>(axis)].Get(text, fullSize, box).size(), axis));
 }
 
+void Text::AddLayoutInputs(LayoutFingerprint& inputs) const {
+    inputs.Add(text, style.fontSize, style.minFontSize, style.bold, style.italic, style.align,
+               style.verticalAlign, style.wrap, style.richText, style.lineSpacing);
+}
+
 void Text::Draw(DrawList& list, const Affine& toScreen, Color shade) {
     layout().Draw(list, toScreen, {color * shade, outline, shadow}, Bend());
 }

@@ -23,6 +23,7 @@ public:
 
     std::optional<float> PreferredSize(Axis axis) const override;
     void Draw(DrawList& list, const Affine& toScreen, Color shade) override;
+    void AddLayoutInputs(LayoutFingerprint& inputs) const override;
 
 private:
     virtual TextLayout::GlyphMap Bend() const { return {}; }

@@ -34,6 +34,7 @@ public:
 
     void OnPointerClick(const PointerEvent&) override;
     void OnLayoutDone() override;
+    void AddLayoutInputs(LayoutFingerprint& inputs) const override { inputs.Add(isOn_, graphic); }
 
 private:
     friend class ToggleGroup;

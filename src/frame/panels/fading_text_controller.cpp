@@ -54,7 +54,8 @@ void FadingTextController::Awake() {
 
 void FadingTextController::Update() {
     const auto age = static_cast<float>(engine::Time::time() - startTime_);
-    textObject->transform().localPosition.y = age * kRisePerSecond;
+    engine::Transform& rising = textObject->transform();
+    rising.SetLocalPosition({rising.localPosition().x, age * kRisePerSecond, rising.localPosition().z});
     if (age > kOpaqueSeconds) {
         const float a = engine::Clamp01(1.0f - (age - kOpaqueSeconds) / kFadeSeconds);
         textObject->color = {a * color_.r, a * color_.g, a * color_.b, a};

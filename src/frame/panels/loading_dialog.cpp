@@ -59,8 +59,9 @@ void LoadingDialog::Close() {
 }
 
 void LoadingDialog::Update() {
-    float& rotation = loadingSpinner->transform().localRotation;
-    rotation = std::fmod(rotation - kDegreesPerSecond * engine::Time::unscaledDeltaTime(), 360.0f);
+    engine::Transform& spinner = loadingSpinner->transform();
+    spinner.SetLocalRotation(
+        std::fmod(spinner.localRotation() - kDegreesPerSecond * engine::Time::unscaledDeltaTime(), 360.0f));
 }
 
 void LoadingDialog::Show(const engine::ui::Image* sign, std::string headerText,

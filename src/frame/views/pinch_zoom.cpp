@@ -20,7 +20,7 @@ void PinchZoom::OnEnable() {
 }
 
 void PinchZoom::Start() {
-    if (backgroundImage) defaultBackgroundSize_ = backgroundImage->transform().localScale.xy();
+    if (backgroundImage) defaultBackgroundSize_ = backgroundImage->transform().localScale().xy();
 }
 
 void PinchZoom::Update() {
@@ -32,7 +32,7 @@ void PinchZoom::ChangeZoom(float diff) {
     size = std::clamp(size + zoomSpeed * diff, ForThisScreen(minZoom), ForThisScreen(maxZoom));
     if (backgroundImage) {
         const engine::Vec2 scale = defaultBackgroundSize_ * (size / defaultZoom);
-        backgroundImage->transform().localScale = {scale.x, scale.y, 0.0f};
+        backgroundImage->transform().SetLocalScale({scale.x, scale.y, 0.0f});
     }
 }
 

@@ -28,7 +28,7 @@ void PlaceholderScaler::BuildFillers(engine::GameObject& parent) {
         const auto filler = Box(parent).Skin(edge.name, ui_pictures::kSideFiller);
         filler.At(edge.anchorPoint, {}, {0, horizontal ? reference.x : reference.y});
         filler.rect().pivot = anchor::kLeft;
-        filler->transform().localRotation = edge.rotation;
+        filler->transform().SetLocalRotation(edge.rotation);
         filler.Add<PlaceholderScaler>()->isHorizontal = horizontal;
     }
 }
