@@ -19,6 +19,7 @@
 #include "frame/views/menu.h"
 #include "frame/views/reference_scene.h"
 #include "frame/views/side_menu.h"
+#include "hero/char_controller.h"
 
 namespace emberlore {
 
@@ -46,6 +47,7 @@ void BuildControllers() {
     gameController->AddComponent<Menu>();
     gameController->AddComponent<LoadingManager>();
     gameController->AddComponent<Controller>();
+    gameController->AddComponent<CharController>();
     AddSoundSource(*gameController);
 
     BuildAudioController();
@@ -75,6 +77,7 @@ void BuildMenuCanvas() {
     references->menuCanvas = &canvas.object();
     references->sideMenu = sideMenu;
     references->GetComponent<Menu>()->menu = &sideMenu->gameObject();
+    references->GetComponent<CharController>()->levelCanvas = &canvas.object();
 }
 
 void BuildViews() {
