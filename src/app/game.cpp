@@ -13,6 +13,7 @@
 #include "frame/panels/dialog_templates.h"
 #include "frame/startup/loading_screen.h"
 #include "frame/startup/scene_index.h"
+#include "hero/difficulty_views.h"
 #include "sounds/sounds.h"
 #include "world/hexagon_avatar.h"
 #include "world/hexagon_fast_travel.h"
@@ -30,6 +31,7 @@ void InstallGame(engine::Engine& engine) {
     RegisterDialogTemplates(engine.templates());
     RegisterLoadingScreen(engine.templates());
     RegisterEmptyViews(engine.templates());
+    RegisterDifficultyTemplates(engine.templates());
     engine.templates().Register(HexagonGame::kTemplate, HexagonGame::Build);
     engine.templates().Register(HexagonEnemy::kTemplate, HexagonEnemy::Build);
     engine.templates().Register(HexagonFastTravel::kTemplate, HexagonFastTravel::Build);

@@ -13,6 +13,7 @@
 #include "frame/views/pinch_zoom.h"
 #include "frame/views/reference_scene.h"
 #include "frame/views/side_menu.h"
+#include "hero/difficulty_views.h"
 #include "shared/combat_skin.h"
 #include "sounds/sound_paths.h"
 #include "world/camera_controller.h"
@@ -34,6 +35,7 @@ namespace {
 constexpr engine::Vec2 kStatusSize{560.0f, 250.0f};
 constexpr engine::Vec2 kStatusBarSize{440.0f, 40.0f};
 constexpr float kRowHeight = 60.0f;
+constexpr engine::Vec2 kDifficultyBadgeOffset{230.0f, 0.0f};  // past "Level 100"
 constexpr engine::Vec2 kSmallIcon{56.0f, 56.0f};
 constexpr engine::Vec2 kPotionButtonSize{150.0f, 150.0f};
 // At the bottom left, clear of the hero's display above and the side menu at the right.
@@ -64,6 +66,7 @@ GameObject& BuildStatus(const Box& canvas, PlayerController& hero) {
 
     const Box levelRow = column.Group("Level").Height(kRowHeight);
     hero.levelLabel = levelRow.Label("Label").Font(theme::kBodyFont).Bold().Align(engine::TextAlign::Left);
+    DifficultyStatus::Build(levelRow.object(), anchor::kLeft, kDifficultyBadgeOffset);
     const Box goldRow = levelRow.Row("Gold", theme::kGap / 3).At(anchor::kRight).FitWidth();
     goldRow.Picture("Icon", icon_pictures::kGold).Size(kSmallIcon);
     hero.goldLabel = goldRow.Label("Label").Font(theme::kBodyFont).FitWidth();

@@ -20,6 +20,7 @@
 #include "frame/views/menu.h"
 #include "frame/views/reference_scene.h"
 #include "frame/views/side_menu.h"
+#include "hero/char_controller.h"
 
 namespace emberlore {
 
@@ -47,6 +48,7 @@ void BuildControllers() {
     gameController->AddComponent<Menu>();
     gameController->AddComponent<LoadingManager>();
     gameController->AddComponent<Controller>();
+    gameController->AddComponent<CharController>();
     AddSoundSource(*gameController);
 
     BuildAudioController();
@@ -76,6 +78,7 @@ void BuildMenuCanvas() {
     references->menuCanvas = &canvas.object();
     references->sideMenu = sideMenu;
     references->GetComponent<Menu>()->menu = &sideMenu->gameObject();
+    references->GetComponent<CharController>()->levelCanvas = &canvas.object();
 }
 
 void BuildViews() {

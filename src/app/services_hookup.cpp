@@ -2,17 +2,58 @@
 
 #include "frame/frame_services.h"
 #include "frame/preference_keys.h"
+#include "frame/utility.h"
+#include "hero/char_controller.h"
+#include "hero/difficulty.h"
+#include "hero/difficulty_views.h"
+#include "hero/hero_hooks.h"
 #include "services/online/analytics_manager.h"
 #include "services/online/app_rating_manager.h"
 #include "services/online/attribution_analytics.h"
 #include "services/online/consent_manager.h"
 #include "services/online/remote_settings_manager.h"
+#include "services/online/taiga_api.h"
 #include "services/save/save_migration.h"
 #include "services/scores/cloud_services_manager.h"
 #include "services/scores/leaderboard_controller.h"
+#include "services/settings/settings_menu.h"
 #include "world/map_encounters.h"
 
 namespace emberlore {
+
+namespace {
+
+CharController* Hero() {
+    return Utility::GetGameControllerComponent<CharController>();
+}
+
+void HookUpHero() {
+    MapEncounters& map = Encounters();
+    map.gainExpForEnemy = [](const Enemy& enemy) {
+        CharController* hero = Hero();
+        return hero ? hero->GainExpForEnemy(enemy) : 0;
+    };
+    map.addDifficultyProgress = [] { Difficulty::GetDifficulty().AddProgress(); };
+    // The narrator's lessons come first once they are built; until then only the news of a difficulty is due.
+    map.checkTutorials = [] {
+        if (Difficulty::GetDifficulty().ShowUnlock()) UnlockDifficultyPanel::TryInitialize();
+    };
+
+    HeroHooks& hero = HeroServices();
+    hero.spentSkillPoint = AnalyticsManager::SpendSkillPoint;
+    hero.leveledUp = [](int newLevel) {
+        AnalyticsManager::LevelUp();
+        LeaderboardController::AddPlayerLevel(newLevel);
+    };
+    hero.reportCheating = [](const std::string& text) { TaigaAPI::ReportCheating(text); };
+    hero.unlockedDifficulty = [](int unlockedLevel) {
+        LeaderboardController::AddDifficultyLevel(unlockedLevel);
+        AnalyticsManager::UnlockDifficulty();
+    };
+    hero.showDifficultyOnOpen = [] { SettingsMenu::ShowDifficultyOnOpen() = true; };
+}
+
+}  // namespace
 
 void HookUpServices() {
     FrameServices& frame = Services();
@@ -33,6 +74,7 @@ void HookUpServices() {
     frame.checkConsent = ConsentManager::CheckConsent;
     frame.ensureSaveUpToDate = SaveMigration::EnsureUpToDate;
     Encounters().tryShowRating = [](bool forceShow) { AppRatingManager::TryShowRating(forceShow); };
+    HookUpHero();
 }
 
 }  // namespace emberlore

@@ -147,6 +147,26 @@ void ClosedMap(Painter& p) {
     Form(p, Star({0, 3}, 17, 14, 9), palette::kGold, 3);
 }
 
+// Difficulty: a skull on an ember, read at the size of a letter.
+void HardMode(Painter& p) {
+    Form(p, Path::Circle({}, 66), palette::kEmber, kBold);
+    Form(p, Path::Circle({0, -10}, 40), palette::kCream, kBold);
+    Form(p, Path::Rectangle({-22, 18, 44, 26}, 6), palette::kCream, kBold);
+    p.Fill(Path::Circle({-16, -12}, 11), palette::kInk);
+    p.Fill(Path::Circle({16, -12}, 11), palette::kInk);
+    p.Fill(Path::Polygon({{0, 2}, {-6, 14}, {6, 14}}), palette::kInk);
+    for (const float x : {-11.0f, 0.0f, 11.0f}) Rod(p, Path::Line({x, 26}, {x, 42}), palette::kInk, 3);
+}
+
+// Luck, light for dark ground: a four-leaf clover.
+void Clover(Painter& p) {
+    const Color leaf = Shaded(palette::kGreen, -0.25f);
+    for (const Vec2 centre : {Vec2{0, -30}, Vec2{30, 0}, Vec2{0, 30}, Vec2{-30, 0}})
+        Form(p, Path::Circle(centre, 30), leaf, kBold);
+    Rod(p, Path().MoveTo({6, 20}).QuadTo({22, 50}, {40, 66}), leaf, 9, kBold);
+    p.Fill(Path::Circle({}, 12), Shaded(palette::kGreen, 0.1f));
+}
+
 }  // namespace
 
 void RegisterIconPictures() {
@@ -157,7 +177,8 @@ void RegisterIconPictures() {
         {icon_pictures::kSettings, Gear},       {icon_pictures::kGold, Coins},
         {icon_pictures::kPotion, Potion},       {icon_pictures::kHeart, Heart},
         {icon_pictures::kRest, Rest},           {icon_pictures::kOpenMap, OpenMap},
-        {icon_pictures::kClosedMap, ClosedMap}};
+        {icon_pictures::kClosedMap, ClosedMap}, {icon_pictures::kHardModeInline, HardMode},
+        {icon_pictures::kLuckInline, Clover}};
     for (const auto& [path, draw] : kIcons) engine::Pictures().Register(path, Framed(kIconBounds, draw));
 }
 

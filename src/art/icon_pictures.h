@@ -20,4 +20,8 @@ inline constexpr char kRest[] = "Images/Icons/Rest";
 inline constexpr char kOpenMap[] = "Images/Icons/OpenMap";
 inline constexpr char kClosedMap[] = "Images/Icons/ClosedMap";
 
+// Inline in rich text, as <sprite="HardModeIcon" index=0>: the difficulty, and luck on a dark ground.
+inline constexpr char kHardModeInline[] = "Images/Inline/HardModeIcon_0";
+inline constexpr char kLuckInline[] = "Images/Inline/AttributeIcons_light_1";
+
 }  // namespace emberlore::icon_pictures

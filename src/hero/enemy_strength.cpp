@@ -37,8 +37,8 @@ float LevelGrowth(int level) {
     return 1.0f + 0.005f * static_cast<float>(level);
 }
 
-float BonusFactor(int percent) {
-    return 1.0f + static_cast<float>(percent) / 100.0f;
+float BonusFactor(float percent) {
+    return 1.0f + percent / 100.0f;
 }
 
 }  // namespace

@@ -6,8 +6,8 @@ class Enemy;
 
 // What the hero's progress adds to, or takes from, every enemy.
 struct EnemyConditions {
-    int attackBonus = 0;  // percent, from the difficulty level
-    int lifeBonus = 0;
+    float attackBonus = 0.0f;  // percent, from the difficulty level
+    float lifeBonus = 0.0f;
     // Enemies are frail until the hero has learned these two moves.
     bool chainLearned = true;
     bool blockLearned = true;

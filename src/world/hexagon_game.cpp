@@ -360,7 +360,7 @@ void HexagonGame::ResetEnemy() {
 
 void HexagonGame::FreeHexagon() {
     if (HexagonEnemy* figure = enemyFigure_.get()) figure->SetEnemyDead();
-    // No experience is counted for enemies yet, and a label of none would only puzzle the player.
+    // A label of no experience would only puzzle the player.
     if (TempExp > 0)
         engine::Instantiate<FadingTextController>(FadingTextController::kTemplate, &gameObject())
             .InitializeExpLabel(TempExp);

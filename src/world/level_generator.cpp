@@ -300,6 +300,7 @@ void LevelGenerator::MapRefresh() {
         if (under && prefs::kTasksOn.Get() == 1 && !under->hexagonSave().taskFinished) under->RemoveTask();
         const bool started = under && under->Arrived(true);
         if (!started) Encounters().tryShowRating(false);
+        Encounters().checkTutorials();
     }
     refreshing_ = false;
     SaveLevelProgress();

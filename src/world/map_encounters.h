@@ -24,6 +24,8 @@ struct MapEncounters {
     std::function<void()> addDifficultyProgress = [] {};
     // May ask for a store review once the hero stands on the map with nothing to do; the flag forces it.
     std::function<void(bool)> tryShowRating = [](bool) {};
+    // At the end of a refresh that reached the hero's cell: the narrator's next lesson, or an announcement.
+    std::function<void()> checkTutorials = [] {};
 };
 
 inline MapEncounters& Encounters() {

@@ -6,13 +6,16 @@
 
 #include "engine/core/service.h"
 #include "engine/core/time.h"
+#include "engine/scene/instantiate.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "frame/constants.h"
+#include "frame/panels/fading_text_controller.h"
 #include "frame/preference_keys.h"
+#include "frame/utility.h"
 #include "frame/views/scene_behavior.h"
 #include "world/camera_controller.h"
+#include "world/hero_progress.h"
 #include "world/hexagon_avatar.h"
 #include "world/hexagon_game.h"
 #include "world/level_generator.h"
@@ -35,10 +38,11 @@ float DistanceSquared(engine::Vec2 a, engine::Vec2 b) {
     return d.x * d.x + d.y * d.y;
 }
 
-// The experience that leads out of a level; the character's own rules will take this over.
-int NeededExp(int level) {
-    return Constants::GetScaleFromLevel(static_cast<float>(level),
-                                        static_cast<float>((37 - std::max(0, 10 - level)) * 10));
+constexpr float kHeal = 0.5f;
+constexpr float kHealWithTalent = 0.6f;
+
+HeroProgress* Progress() {
+    return Utility::GetGameControllerComponent<HeroProgress>();
 }
 
 }  // namespace
@@ -55,6 +59,10 @@ void PlayerController::Awake() {
     SingleInstance<PlayerController>::Set(*this);
 }
 
+void PlayerController::OnDisable() {
+    expGain_.Disconnect();
+}
+
 void PlayerController::OnDestroy() {
     SingleInstance<PlayerController>::Forget(*this);
 }
@@ -64,6 +72,7 @@ void PlayerController::OnEnable() {
     DisplayLife();
     SetLevelStatus();
     ShowExpLabel();
+    expGain_ = HeroProgress::ExpGained().Connect([this] { SetLevelStatus(); });
     if (const int testSpeed = prefs::kPlayerSpeed.Get(); testSpeed != 0)
         speed = static_cast<float>(testSpeed);
 }
@@ -314,7 +323,8 @@ void PlayerController::SetLevelStatus() {
     engine::ui::Image* bar = experienceBar.get();
     if (!bar) return;
     // Task mode's own measure of progress comes with its habits; until then its bar stays empty.
-    const int needed = NeededExp(level);
+    const HeroProgress* progress = Progress();
+    const int needed = progress ? progress->ExpToLeave(level) : 0;
     const float share = prefs::kTasksOn.Get() != 0 || needed <= 0
                             ? 0.0f
                             : static_cast<float>(prefs::kPlayerExp.Get()) / static_cast<float>(needed);
@@ -322,7 +332,12 @@ void PlayerController::SetLevelStatus() {
 }
 
 void PlayerController::ShowExpLabel() {
-    // Nothing grants experience on the map yet, so no gain waits to be shown.
+    HeroProgress* progress = Progress();
+    if (!progress) return;
+    progress->RemoveExpProgressAndShow([this](int exp) {
+        engine::Instantiate<FadingTextController>(FadingTextController::kTemplate, &gameObject())
+            .InitializeExpLabel(exp);
+    });
 }
 
 void PlayerController::SetPlayerLife(float newLifeTotal) {
@@ -336,9 +351,9 @@ void PlayerController::DrinkPot() {
     if (pots <= 0) return;
     prefs::kPlayerPots.Set(pots - 1);
     DisplayPots();
-    // The talent that makes potions stronger comes with the skill trees.
-    constexpr float kHeal = 0.5f;
-    SetPlayerLife(std::min(1.0f, prefs::kPlayerLife.Get() + kHeal));
+    const HeroProgress* progress = Progress();
+    const float heal = progress && progress->IsTalentSkilled("drinkPot") ? kHealWithTalent : kHeal;
+    SetPlayerLife(std::min(1.0f, prefs::kPlayerLife.Get() + heal));
 }
 
 }  // namespace emberlore

@@ -89,6 +89,7 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
 
@@ -101,6 +102,7 @@ private:
     bool inWalkStep_ = false;
     std::deque<HexagonGame*> tileWay_;
     engine::WeakRef<HexagonGame> underlying_;
+    engine::Connection expGain_;
 };
 
 }  // namespace emberlore

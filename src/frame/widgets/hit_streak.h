@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 namespace emberlore {
 
 // The record of the hero's hits in a row, as the counter needs it.
@@ -25,6 +28,28 @@ public:
     virtual ~SecondHitChances() = default;
     virtual int Value() const = 0;
     virtual void UseSecondHitChance() = 0;
+};
+
+// What the hero, the fight and the merchants read of the stored record of streaks. Until that record is
+// built, a stand-in answers as a record of a player who has never hit a streak.
+class HitStreakRecord {
+public:
+    static HitStreakRecord& Current();
+    // Null puts the stand-in back.
+    static void Set(std::shared_ptr<HitStreakRecord> record);
+
+    virtual ~HitStreakRecord() = default;
+    // One point of charisma for each step of the high score.
+    virtual int GetCharismaBoost() const = 0;
+    virtual int HighScore() const = 0;
+    // -1 below the first step.
+    virtual int GetUnlockIndex() const = 0;
+    // 0 when no step is left.
+    virtual int GetNextUnlockScore() const = 0;
+    // -1 when no step waits to be claimed.
+    virtual int GetSmallestUnlockScore() const = 0;
+    // The steps unlocked since the last call.
+    virtual std::vector<int> TakeRecentlyUnlocked() = 0;
 };
 
 }  // namespace emberlore

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/service.h"
+
+namespace emberlore {
+
+class Character;
+
+}  // namespace emberlore
+
+namespace engine {
+class GameObject;
+}
+
+namespace emberlore {
+
+// The inventory's sums over the equipped items.
+struct EquipmentSums {
+    int attack = 0;
+    int defence = 0;
+    int vitality = 0;
+    int crit = 0;
+    int luck = 0;
+    int protection = 0;
+    int strength = 0;
+};
+
+// The bonuses bought from merchants and the boosts that are running.
+struct MerchantPerks {
+    int luckBonus = 0;
+    int charismaBonus = 0;
+    int weaponTraining = 0;
+    int experienceBoost = 0;  // percent
+    int luckBoost = 0;
+    int blessingBonus = 0;  // vitality
+};
+
+// What the hero's progression asks of the parts that stand above it: the inventory, the bonuses and skins,
+// the reward panel, the services and the settings view. The program puts in those that exist; the others
+// stand in here with answers that count nothing, so a hero is exactly what his level and skills make him.
+struct HeroHooks {
+    // Until the inventory is built, nothing is equipped.
+    std::function<EquipmentSums()> equipment = [] { return EquipmentSums{}; };
+    // Until bonuses are sold, none is bought.
+    std::function<MerchantPerks()> merchantPerks = [] { return MerchantPerks{}; };
+    // Until the skins are collected, the one worn adds nothing.
+    std::function<void(Character&)> applySkinBonus = [](Character&) {};
+    // Until the skin shop is built, no level earns a skin.
+    std::function<bool(int level)> hasFreeSkin = [](int) { return false; };
+    std::function<void(int minimum)> addFreeSkinCredits = [](int) {};
+    // Until the reward panel is built, a level-up shows nothing of its own; the map's display still follows.
+    std::function<void(engine::GameObject* canvas, int newLevel)> showLevelUpReward = [](engine::GameObject*,
+                                                                                         int) {};
+
+    std::function<void(int treeIndex)> spentSkillPoint = [](int) {};
+    std::function<void(int newLevel)> leveledUp = [](int) {};
+    std::function<void(const std::string& text)> reportCheating = [](const std::string&) {};
+    std::function<void(int unlockedLevel)> unlockedDifficulty = [](int) {};
+    // The settings view opens the difficulty panel when it opens next.
+    std::function<void()> showDifficultyOnOpen = [] {};
+};
+
+inline HeroHooks& HeroServices() {
+    return engine::Service<HeroHooks>();
+}
+
+}  // namespace emberlore

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/json/json.h"
+#include "engine/store/file_system.h"
+#include "engine/store/sqlite_preference_store.h"
+#include "shared/enemy.h"
+#include "support/engine_test.h"
+#include "support/process.h"
+#include "world/level_builder.h"
+#include "world/map_template.h"
+
+namespace emberlore {
+namespace {
+
+// The enemy next to the hero's first cell in a fresh vale.
+int StartGuard() {
+    const engine::FileSystem files;
+    const auto map = engine::json::Read<MapJson>(files.ReadAll("content/JSON/Tilemaps/map_00.json"));
+    const auto enemies =
+        engine::json::Read<std::vector<Enemy>>(files.ReadAll("content/JSON/Enemies/enemies_00.json"));
+    const Level vale = BuildLevel(0, map, enemies, TileTypeAssignments());
+    const Hexagon* start = nullptr;
+    for (const Hexagon& cell : vale.hexagons) {
+        if (cell.type == CellType::signpost && (!start || cell.travelTo < start->travelTo)) start = &cell;
+    }
+    for (const int next : start->Neighbours()) {
+        const auto cell = std::ranges::find(vale.hexagons, next, &Hexagon::index);
+        if (cell->enemyIndex >= 0) return next;
+    }
+    return -1;
+}
+
+class ProgressionRunTest : public testing_support::EngineTest {};
+
+// A hero one fight short of level 6 and of the first higher difficulty: he drinks a potion (his talent makes
+// it stronger), beats the guard, is told of the new difficulty, follows the panel into the settings and steps
+// the difficulty back down.
+TEST_F(ProgressionRunTest, AWonFightLevelsTheHeroUpAndUnlocksADifficultyThatHeStepsBackDown) {
+    const int guard = StartGuard();
+    ASSERT_GE(guard, 0);
+    const testing_support::TempDir dir;
+    // EMBERLORE_SHOTS keeps the screenshots for a look.
+    const char* kept = std::getenv("EMBERLORE_SHOTS");
+    const std::filesystem::path shots = kept ? std::filesystem::path(kept) : dir.path();
+    const std::filesystem::path data = dir.path() / "data";
+    std::filesystem::create_directories(data / "JSON/Character");
+    std::ofstream(data / "JSON/Character/skillSpec.json") << R"({"points":[0,0,0,0,5]})";
+    const std::string preferences = (data / "preferences.sqlite").string();
+    engine::SqlitePreferenceStore(preferences)
+        .Commit({{"isGameStarted", 1},
+                 {"playerLevel", 5},
+                 {"playerExp", 1190},
+                 {"playerLife", 0.3f},
+                 {"playerPots", 2},
+                 {"playerSkillpoints", 0},
+                 {"skipCombats", 1},
+                 {"difficulty", std::string(R"({"Progress":9})")}});
+
+    const std::string script = (dir.path() / "progression.txt").string();
+    std::ofstream(script) << "wait 2s\ntap @Canvas/Potion\nwait 0.5s\ntap @LevelObjects/" << guard
+                          << "\nwait 0.6s\nscreenshot " << (shots / "unlock.png").string()
+                          << "\ntap @Buttons/Settings\nwait 2s\nscreenshot "
+                          << (shots / "difficulty.png").string()
+                          << "\ntap @Level/Decrement\nwait 0.5s\nscreenshot "
+                          << (shots / "stepped.png").string() << "\nquit\n";
+    const auto run = testing_support::RunGame(
+        {"--headless", "--data-dir", data.string(), "--size", "1280x720", "--script", script});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* trouble : {"Error", "Exception"})
+        EXPECT_EQ(run.output.find(trouble), std::string::npos) << run.output;
+
+    const engine::PreferenceValues values = engine::SqlitePreferenceStore(preferences).Load();
+    const auto number = [&](const char* key) {
+        return std::visit(
+            [](const auto& value) -> double {
+                if constexpr (std::is_arithmetic_v<std::decay_t<decltype(value)>>) {
+                    return static_cast<double>(value);
+                } else {
+                    return -1.0;
+                }
+            },
+            values.at(key));
+    };
+    EXPECT_EQ(number("playerLife"), 1.0);
+    EXPECT_EQ(number("playerLevel"), 6);
+    EXPECT_EQ(number("playerExp"), 9);
+    EXPECT_EQ(number("playerSkillpoints"), 2);
+    EXPECT_EQ(number("playerPots"), 1);
+    EXPECT_EQ(
+        std::get<std::string>(values.at("difficulty")),
+        R"({"Level":0,"UnlockedLevel":1,"MaxArea":0,"AutoIncrement":false,"Progress":0,"ShowUnlock":false})");
+}
+
+}  // namespace
+}  // namespace emberlore
