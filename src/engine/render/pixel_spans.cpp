@@ -53,9 +53,10 @@ Channels Mix(Channels from, Channels to, Words fraction) {
     return {mix(from.blueRed, to.blueRed), mix(from.greenAlpha, to.greenAlpha)};
 }
 
-Pixels Over(Channels source, Pixels target) {
-    const Words rest = kOne - ToFraction(InBothWords(Pixels(source.greenAlpha) >> 16));
-    return Pack(source) + Pack(Scale(Unpack(target), {rest, rest}));
+// Takes the source as packed pixels: untinted ones, the most, then need no unpacking at all.
+Pixels Over(Pixels source, Pixels target) {
+    const Words rest = kOne - ToFraction(InBothWords(source >> 24));
+    return source + Pack(Scale(Unpack(target), {rest, rest}));
 }
 
 Pixels Load(const uint32_t* from, size_t count) {
@@ -107,8 +108,7 @@ void Blend(std::span<uint32_t> target, uint32_t tint, Sampler sample) {
             Store(pixels, &target[i], count);
             continue;
         }
-        Channels source = Unpack(pixels);
-        if (tint != kOpaqueWhite) source = Scale(source, tintFractions);
+        const Pixels source = tint == kOpaqueWhite ? pixels : Pack(Scale(Unpack(pixels), tintFractions));
         Store(Over(source, Load(&target[i], count)), &target[i], count);
     }
 }
