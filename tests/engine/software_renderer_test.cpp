@@ -154,6 +154,59 @@ TEST_F(SoftwareRendererTest, CopiedAndSkippedPixelsAreExactlyWhatBlendingGives) 
     }
 }
 
+// A renderer keeps a copy of a picture sampled at the size it is drawn at and draws the next quads of that
+// size from it: on whole pixels they show exactly what sampling each shows, in the frame that made the copy,
+// in the next one, and once the picture changed.
+TEST_F(SoftwareRendererTest, QuadsDrawnFromAKeptCopyShowWhatSamplingShows) {
+    const auto ramp = SpriteOf(4, {kBlack, kGrey, kWhite, kRed, kGreen, kBlue, kBlack, kWhite});
+    const auto draw = [&](DrawList& list, int copies) {
+        list.Reset({24, 4}, Color::Black());
+        for (int i = 0; i < copies; ++i)
+            list.AddSprite(Affine::Translation({8.0f * static_cast<float>(i), 0}), {0, 0, 8, 4}, *ramp,
+                           Color::White());
+    };
+    const auto sampledAlone = [&] {
+        DrawList list;
+        draw(list, 1);
+        Bitmap bitmap;
+        Rasterize(list, bitmap);
+        std::vector<uint32_t> thrice;
+        for (int y = 0; y < 4; ++y) {
+            for (int i = 0; i < 3; ++i) thrice.insert(thrice.end(), &bitmap.at(0, y), &bitmap.at(8, y));
+        }
+        return thrice;
+    };
+
+    SoftwareRenderer renderer;
+    DrawList list;
+    draw(list, 3);
+    Bitmap bitmap;
+    renderer.Draw(list, bitmap);
+    EXPECT_EQ(bitmap.pixels, sampledAlone()) << "the frame that makes the copy";
+    renderer.Draw(list, bitmap);
+    EXPECT_EQ(bitmap.pixels, sampledAlone()) << "the next frame";
+    ramp->texture->Amend([](Bitmap& pixels) { pixels.at(1, 0) = kBlue; });
+    renderer.Draw(list, bitmap);
+    EXPECT_EQ(bitmap.pixels, sampledAlone()) << "a changed picture";
+}
+
+// Copies are sampled as if a quad stood on whole pixels, but the quad's own edges say which pixels it takes.
+TEST_F(SoftwareRendererTest, EnlargedQuadsThatMeetCoverEachPixelOnceInEveryFrame) {
+    const auto halfWhite = SpriteOf(2, std::vector(4, 0x80808080u));
+    DrawList list;
+    list.Reset({18, 3}, Color::Black());
+    for (int i = 0; i < 5; ++i) {
+        list.AddSprite(Affine::Translation({0.3f + 3.3f * static_cast<float>(i), 0}), {0, 0, 3.3f, 3},
+                       *halfWhite, Color::White());
+    }
+    SoftwareRenderer renderer;
+    Bitmap bitmap;
+    for (const char* frame : {"first", "second"}) {
+        renderer.Draw(list, bitmap);
+        EXPECT_THAT(Rows(bitmap), Each(std::string(17, '+') + ".")) << frame << " frame";
+    }
+}
+
 TEST_F(SoftwareRendererTest, NeighbouringTrianglesCoverEachPixelOnce) {
     // The shared edges run through pixel centres, and the screen is taller than one thread's band.
     const Vertex fan[] = {{{30.5f, 30.5f}}, {{0, 0}},  {{61, 0}},   {{61, 61}},

@@ -53,9 +53,10 @@ Channels Mix(Channels from, Channels to, Words fraction) {
     return {mix(from.blueRed, to.blueRed), mix(from.greenAlpha, to.greenAlpha)};
 }
 
-Pixels Over(Channels source, Pixels target) {
-    const Words rest = kOne - ToFraction(InBothWords(Pixels(source.greenAlpha) >> 16));
-    return Pack(source) + Pack(Scale(Unpack(target), {rest, rest}));
+// Takes the source as packed pixels: untinted ones, the most, then need no unpacking at all.
+Pixels Over(Pixels source, Pixels target) {
+    const Words rest = kOne - ToFraction(InBothWords(source >> 24));
+    return source + Pack(Scale(Unpack(target), {rest, rest}));
 }
 
 Pixels Load(const uint32_t* from, size_t count) {
@@ -80,13 +81,18 @@ void Store(Pixels pixels, uint32_t* to, size_t count) {
 
 // Neither blending nor tinting changes a target pixel under a transparent one, and an opaque pixel with no
 // tint covers it as it is: both give exactly what the full blend would.
-bool AllTransparent(Pixels pixels) {
+// Tested in two halves: taking the vector apart lane by lane costs more than the blend it may save.
+bool AllZero(Pixels pixels) {
     const auto halves = Halves(pixels);
     return (halves[0] | halves[1]) == 0;
 }
 
+bool AllTransparent(Pixels pixels) {
+    return AllZero(pixels);
+}
+
 bool AllOpaque(Pixels pixels) {
-    return (pixels[0] & pixels[1] & pixels[2] & pixels[3]) >> 24 == 0xFF;
+    return AllZero(~pixels & 0xFF000000);
 }
 
 // sample(i, count) gives the source of the count pixels from i on. Lanes past the count may hold anything.
@@ -102,8 +108,7 @@ void Blend(std::span<uint32_t> target, uint32_t tint, Sampler sample) {
             Store(pixels, &target[i], count);
             continue;
         }
-        Channels source = Unpack(pixels);
-        if (tint != kOpaqueWhite) source = Scale(source, tintFractions);
+        const Pixels source = tint == kOpaqueWhite ? pixels : Pack(Scale(Unpack(pixels), tintFractions));
         Store(Over(source, Load(&target[i], count)), &target[i], count);
     }
 }
@@ -146,17 +151,9 @@ Words FractionOf(Ints positions) {
                Unpack(__builtin_shufflevector(low, high, 1, 3, 5, 7)), fraction);
 }
 
-}  // namespace
-
-void BlendColor(std::span<uint32_t> target, uint32_t color) {
-    Blend(target, kOpaqueWhite, [color](size_t, size_t) { return Pixels{} + color; });
-}
-
-void BlendPixels(std::span<uint32_t> target, const uint32_t* source, uint32_t tint) {
-    Blend(target, tint, [source](size_t i, size_t count) { return Load(source + i, count); });
-}
-
-void BlendSamples(std::span<uint32_t> target, const Bitmap& source, Vec2 first, Vec2 step, uint32_t tint) {
+// Hands use() the sampler of bilinear samples from a first point of the source onwards.
+template <class Use>
+void WithSamples(const Bitmap& source, Vec2 first, Vec2 step, Use use) {
     Walk across(first.x, step.x, source.width);
     Walk down(first.y, step.y, source.height);
     const uint32_t* pixels = source.pixels.data();
@@ -167,7 +164,7 @@ void BlendSamples(std::span<uint32_t> target, const Bitmap& source, Vec2 first, 
         const uint32_t* above = pixels + (y[0] >> kFractionBits) * width;
         const uint32_t* below = above + width;
         const Words fractionDown = FractionOf(y);
-        Blend(target, tint, [&](size_t, size_t) {
+        use([&](size_t, size_t) {
             const Ints x = across.Next();
             const Ints indices = x >> kFractionBits;
             return Pack(Mix(MixWithNext(above, indices, FractionOf(x)),
@@ -175,12 +172,40 @@ void BlendSamples(std::span<uint32_t> target, const Bitmap& source, Vec2 first, 
         });
         return;
     }
-    Blend(target, tint, [&](size_t, size_t) {
+    use([&](size_t, size_t) {
         const Ints x = across.Next();
         const Ints y = down.Next();
         const Ints indices = (y >> kFractionBits) * width + (x >> kFractionBits);
         return Pack(Mix(MixWithNext(pixels, indices, FractionOf(x)),
                         MixWithNext(pixels + width, indices, FractionOf(x)), FractionOf(y)));
+    });
+}
+
+}  // namespace
+
+void Fill(std::span<uint32_t> target, uint32_t color) {
+    for (size_t i = 0; i < target.size(); i += kLanes)
+        Store(Pixels{} + color, &target[i], std::min(kLanes, target.size() - i));
+}
+
+void BlendColor(std::span<uint32_t> target, uint32_t color) {
+    Blend(target, kOpaqueWhite, [color](size_t, size_t) { return Pixels{} + color; });
+}
+
+void BlendPixels(std::span<uint32_t> target, const uint32_t* source, uint32_t tint) {
+    Blend(target, tint, [source](size_t i, size_t count) { return Load(source + i, count); });
+}
+
+void BlendSamples(std::span<uint32_t> target, const Bitmap& source, Vec2 first, Vec2 step, uint32_t tint) {
+    WithSamples(source, first, step, [&](auto sample) { Blend(target, tint, sample); });
+}
+
+void CopySamples(std::span<uint32_t> target, const Bitmap& source, Vec2 first, Vec2 step) {
+    WithSamples(source, first, step, [&](auto sample) {
+        for (size_t i = 0; i < target.size(); i += kLanes) {
+            const size_t count = std::min(kLanes, target.size() - i);
+            Store(sample(i, count), &target[i], count);
+        }
     });
 }
 

@@ -2,13 +2,16 @@
 
 #include <array>
 #include <atomic>
+#include <bit>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <thread>
+#include <unordered_map>
 
 #include "engine/render/device_mesh.h"
 #include "engine/render/pixel_spans.h"
@@ -49,13 +52,35 @@ public:
         const Vec2 offset = corners[0].texel - corners[0].position;
         onePerPixel_ = source && offset == Vec2{std::floor(offset.x), std::floor(offset.y)} &&
                        std::ranges::all_of(corners, [&](const DeviceVertex& corner) {
-                           return corner.texel - corner.position == offset && IsInSource(corner.texel);
+                           return corner.texel - corner.position == offset && Covers(*source_, corner.texel);
                        });
-        if (onePerPixel_) toTexel_ = Affine::Translation(offset);
+        if (onePerPixel_) SetPixelOffset(offset);
+        // Along an upright rectangle every row starts and ends in the same columns.
+        if (edgeCount_ > 0 && std::ranges::all_of(std::span(edges_).first(edgeCount_),
+                                                  [](const Edge& edge) { return edge.slope == 0.0f; })) {
+            fixedColumns_ = ColumnsOf(top_);
+        }
     }
 
     void DrawRows(int first, int end, Bitmap& target) const {
         for (int y = std::max(first, top_); y < std::min(end, bottom_); ++y) DrawRow(y, target);
+    }
+
+    int top() const { return top_; }
+    int bottom() const { return bottom_; }
+    bool Samples() const { return source_ && !onePerPixel_; }
+
+    // Takes each pixel from a copy of the samples, whose first pixel lies at the origin on the screen, unless
+    // a corner lies outside it.
+    void DrawFrom(const Bitmap& copy, Vec2 origin, std::span<const DeviceVertex> corners) {
+        if (!std::ranges::all_of(corners, [&](const DeviceVertex& corner) {
+                return Covers(copy, corner.position - origin);
+            })) {
+            return;
+        }
+        source_ = &copy;
+        onePerPixel_ = true;
+        SetPixelOffset(-origin);
     }
 
 private:
@@ -66,9 +91,9 @@ private:
         int bottom = 0;
     };
 
-    bool IsInSource(Vec2 texel) const {
-        return texel.x >= 0.0f && texel.y >= 0.0f && texel.x <= static_cast<float>(source_->width) &&
-               texel.y <= static_cast<float>(source_->height);
+    static bool Covers(const Bitmap& bitmap, Vec2 point) {
+        return point.x >= 0.0f && point.y >= 0.0f && point.x <= static_cast<float>(bitmap.width) &&
+               point.y <= static_cast<float>(bitmap.height);
     }
 
     void AddEdge(Vec2 from, Vec2 to) {
@@ -81,7 +106,17 @@ private:
         bottom_ = std::max(bottom_, bottom);
     }
 
-    void DrawRow(int y, Bitmap& target) const {
+    struct Columns {
+        int first = 0;
+        int end = 0;
+    };
+
+    void SetPixelOffset(Vec2 offset) {
+        columnOffset_ = static_cast<int>(offset.x);
+        rowOffset_ = static_cast<int>(offset.y);
+    }
+
+    Columns ColumnsOf(int y) const {
         const float middle = static_cast<float>(y) + 0.5f;
         float left = clip_.xMax();
         float right = clip_.x;
@@ -91,18 +126,22 @@ private:
             left = std::min(left, x);
             right = std::max(right, x);
         }
-        const int first = FirstPixelFrom(left, clip_.x, clip_.xMax());
-        const int end = FirstPixelFrom(right, clip_.x, clip_.xMax());
+        return {FirstPixelFrom(left, clip_.x, clip_.xMax()), FirstPixelFrom(right, clip_.x, clip_.xMax())};
+    }
+
+    void DrawRow(int y, Bitmap& target) const {
+        const auto [first, end] = fixedColumns_ ? *fixedColumns_ : ColumnsOf(y);
         if (first >= end) return;
 
         const std::span run(&target.at(first, y), static_cast<size_t>(end - first));
-        const Vec2 texel = toTexel_.Apply({static_cast<float>(first) + 0.5f, middle});
         if (!source_) {
             BlendColor(run, color_);
         } else if (onePerPixel_) {
-            const int index = static_cast<int>(texel.y) * source_->width + static_cast<int>(texel.x);
+            const int index = (y + rowOffset_) * source_->width + first + columnOffset_;
             BlendPixels(run, source_->pixels.data() + index, color_);
         } else {
+            const Vec2 texel =
+                toTexel_.Apply({static_cast<float>(first) + 0.5f, static_cast<float>(y) + 0.5f});
             BlendSamples(run, *source_, texel, toTexel_.xAxis, color_);
         }
     }
@@ -114,29 +153,194 @@ private:
     Rect clip_;
     Affine toTexel_;
     bool onePerPixel_ = false;
+    int columnOffset_ = 0;  // from a pixel of the target to its pixel of the source, one for one
+    int rowOffset_ = 0;
+    std::optional<Columns> fixedColumns_;
     std::array<Edge, 4> edges_;
     size_t edgeCount_ = 0;
 };
 
-// The polygons of a frame. Making them paints the textures, which only the main thread may do.
+}  // namespace
+
+// Sampling takes most of a frame's time, and a map draws a few pictures at one size over and over. So a quad
+// that is drawn larger or smaller than its picture, or turned, is drawn pixel for pixel from a copy sampled
+// at that size once the same picture, size and turn come up a second time, in the same frame or the next. The
+// copy is sampled as if the quad's first corner stood on a whole pixel: the picture moves by less than half a
+// pixel, and moves in whole pixels, while the quad's edges stay where they are, so quads that meet still do.
+// A copy that a frame leaves unused, as after a change of zoom, is dropped, and all copies together hold no
+// more pixels than a few screens.
+class ResampledCopies {
+public:
+    void BeginFrame(const Bitmap& target) { mostPixels_ = kScreens * target.pixels.size(); }
+
+    // The copy to draw a quad from, or null to sample the source. The copy's first pixel lies at the origin.
+    const Bitmap* Find(std::span<const DeviceVertex> corners, const Texture& texture, int mipLevel,
+                       const Bitmap& source, Vec2& origin) {
+        std::weak_ptr<const Texture> owner = texture.weak_from_this();
+        if (owner.expired()) return nullptr;
+        Key key{&texture, texture.revision(), mipLevel, {}, {}};
+        for (size_t i = 0; i < kCorners; ++i) {
+            key.texels[i] = corners[i].texel;
+            const Vec2 offset = (corners[i].position - corners[0].position) * kShapeGrid;
+            key.shape[i] = {static_cast<int>(std::round(offset.x)), static_cast<int>(std::round(offset.y))};
+        }
+        const auto [entry, isNew] = copies_.try_emplace(key);
+        Copy& copy = entry->second;
+        copy.used = true;
+        // A texture at the address of one that is gone is another texture.
+        if (isNew || copy.texture.expired()) {
+            Forget(copy);
+            copy.texture = std::move(owner);
+            return nullptr;
+        }
+        if (copy.pixels.pixels.empty() && !Plan(key, source, copy)) return nullptr;
+        const Vec2 corner = corners[0].position;
+        origin = Vec2{std::round(corner.x), std::round(corner.y)} + copy.first;
+        return &copy.pixels;
+    }
+
+    bool AnyToMake() const { return !toMake_.empty(); }
+
+    // Samples the next copy that the frame found to make; false once none is left. Any thread may call it.
+    bool MakeNext() {
+        const size_t index = nextToMake_.fetch_add(1);
+        if (index >= toMake_.size()) return false;
+        const auto& [copy, source] = toMake_[index];
+        for (int y = 0; y < copy->pixels.height; ++y) {
+            const Vec2 first = copy->toTexel.Apply({0.5f, static_cast<float>(y) + 0.5f});
+            CopySamples(std::span(&copy->pixels.at(0, y), static_cast<size_t>(copy->pixels.width)), *source,
+                        first, copy->toTexel.xAxis);
+        }
+        return true;
+    }
+
+    void EndFrame() {
+        for (auto entry = copies_.begin(); entry != copies_.end();) {
+            if (std::exchange(entry->second.used, false)) {
+                ++entry;
+            } else {
+                Forget(entry->second);
+                entry = copies_.erase(entry);
+            }
+        }
+        toMake_.clear();
+        nextToMake_ = 0;
+    }
+
+private:
+    static constexpr size_t kCorners = 4;
+    static constexpr size_t kScreens = 2;
+    // Quads whose corners lie closer than this part of a pixel share a copy.
+    static constexpr float kShapeGrid = 16.0f;
+
+    struct Key {
+        const Texture* texture;
+        int revision;
+        int mipLevel;
+        std::array<Vec2, kCorners> texels;
+        std::array<std::array<int, 2>, kCorners> shape;  // from the first corner, on the grid
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const {
+            uint64_t hash = std::bit_cast<uintptr_t>(key.texture);
+            const auto mix = [&hash](uint64_t value) { hash = (hash ^ value) * 0x9E3779B97F4A7C15ull; };
+            mix(static_cast<uint32_t>(key.revision) * uint64_t{Texture::kMipLevels} +
+                static_cast<uint32_t>(key.mipLevel));
+            for (size_t i = 0; i < kCorners; ++i) {
+                // Plus zero, so that -0 and 0, which compare equal, hash alike.
+                mix(std::bit_cast<uint32_t>(key.texels[i].x + 0.0f));
+                mix(std::bit_cast<uint32_t>(key.texels[i].y + 0.0f));
+                mix(static_cast<uint64_t>(static_cast<uint32_t>(key.shape[i][0])) << 32 |
+                    static_cast<uint32_t>(key.shape[i][1]));
+            }
+            return static_cast<size_t>(hash ^ hash >> 32);
+        }
+    };
+    struct Copy {
+        std::weak_ptr<const Texture> texture;
+        Bitmap pixels;   // empty until the quad comes up a second time
+        Vec2 first;      // the copy's first pixel, from the quad's first corner put on a whole pixel
+        Affine toTexel;  // from the copy's pixels to the source's
+        bool used = true;
+    };
+
+    // Sizes the copy to take any pixel whose centre lies in a quad of its shape, put within half a pixel of
+    // where it was, and queues it to be sampled.
+    bool Plan(const Key& key, const Bitmap& source, Copy& copy) {
+        std::array<DeviceVertex, kCorners> onGrid;
+        Vec2 low{};
+        Vec2 high{};
+        for (size_t i = 0; i < kCorners; ++i) {
+            onGrid[i] = {
+                Vec2{static_cast<float>(key.shape[i][0]), static_cast<float>(key.shape[i][1])} / kShapeGrid,
+                key.texels[i]};
+            low = {std::min(low.x, onGrid[i].position.x), std::min(low.y, onGrid[i].position.y)};
+            high = {std::max(high.x, onGrid[i].position.x), std::max(high.y, onGrid[i].position.y)};
+        }
+        copy.first = Vec2{std::floor(low.x), std::floor(low.y)} - Vec2{1, 1};
+        const Vec2 size = Vec2{std::ceil(high.x), std::ceil(high.y)} + Vec2{1, 1} - copy.first;
+        const auto pixels = static_cast<size_t>(size.x * size.y);
+        if (pixels_ + pixels > mostPixels_) return false;
+        pixels_ += pixels;
+        copy.pixels = Bitmap(static_cast<int>(size.x), static_cast<int>(size.y));
+        copy.toTexel = Spanning(onGrid, &DeviceVertex::texel) *
+                       Spanning(onGrid, &DeviceVertex::position).Inverse() * Affine::Translation(copy.first);
+        toMake_.emplace_back(&copy, &source);
+        return true;
+    }
+
+    void Forget(Copy& copy) {
+        pixels_ -= copy.pixels.pixels.size();
+        copy.pixels = {};
+    }
+
+    std::unordered_map<Key, Copy, KeyHash> copies_;
+    std::vector<std::pair<Copy*, const Bitmap*>> toMake_;
+    std::atomic<size_t> nextToMake_ = 0;
+    size_t pixels_ = 0;
+    size_t mostPixels_ = 0;
+};
+
+namespace {
+
+// The polygons of a frame, and for each band of rows the ones that reach into it. Making them paints the
+// textures, which only the main thread may do.
 class Polygons {
 public:
-    explicit Polygons(const DrawList& list) : background_(ToPixel(list.background().WithAlpha(1.0f))) {
+    Polygons(const DrawList& list, int height, ResampledCopies& copies)
+        : background_(ToPixel(list.background().WithAlpha(1.0f))),
+          bands_(static_cast<size_t>((height + kBandHeight - 1) / kBandHeight)) {
         polygons_.reserve(list.items().size());
         DeviceMesh mesh;
         for (const DrawItem& item : list.items()) {
             mesh.Assign(list, item);
             const Bitmap* source = item.texture ? &Filterable(item.texture->bitmap(mesh.mipLevel)) : nullptr;
             for (size_t i = 0; i < mesh.vertices.size(); i += mesh.cornersPerPolygon) {
-                polygons_.emplace_back(std::span(mesh.vertices).subspan(i, mesh.cornersPerPolygon), mesh,
-                                       source);
+                const auto corners = std::span(mesh.vertices).subspan(i, mesh.cornersPerPolygon);
+                Polygon& polygon = polygons_.emplace_back(corners, mesh, source);
+                Vec2 origin;
+                if (polygon.Samples() && corners.size() == 4) {
+                    if (const Bitmap* copy =
+                            copies.Find(corners, *item.texture, mesh.mipLevel, *source, origin))
+                        polygon.DrawFrom(*copy, origin, corners);
+                }
             }
+        }
+        for (size_t i = 0; i < polygons_.size(); ++i) {
+            const int last = std::min(polygons_[i].bottom(), height) - 1;
+            for (int band = std::max(polygons_[i].top(), 0) / kBandHeight; band <= last / kBandHeight; ++band)
+                bands_[static_cast<size_t>(band)].push_back(static_cast<uint32_t>(i));
         }
     }
 
-    void DrawRows(int first, int end, Bitmap& target) const {
-        std::fill_n(&target.at(0, first), (end - first) * target.width, background_);
-        for (const Polygon& polygon : polygons_) polygon.DrawRows(first, end, target);
+    int bandCount() const { return static_cast<int>(bands_.size()); }
+
+    void DrawBand(int band, Bitmap& target) const {
+        const int first = band * kBandHeight;
+        const int end = std::min(first + kBandHeight, target.height);
+        Fill(std::span(&target.at(0, first), static_cast<size_t>((end - first) * target.width)), background_);
+        for (const uint32_t i : bands_[static_cast<size_t>(band)]) polygons_[i].DrawRows(first, end, target);
     }
 
 private:
@@ -154,6 +358,7 @@ private:
 
     uint32_t background_;
     std::vector<Polygon> polygons_;
+    std::vector<std::vector<uint32_t>> bands_;
     std::deque<Bitmap> widened_;
 };
 
@@ -207,7 +412,8 @@ private:
     std::vector<std::jthread> helpers_;
 };
 
-SoftwareRenderer::SoftwareRenderer() : bands_(std::make_unique<BandThreads>()) {}
+SoftwareRenderer::SoftwareRenderer()
+    : bands_(std::make_unique<BandThreads>()), copies_(std::make_unique<ResampledCopies>()) {}
 
 SoftwareRenderer::~SoftwareRenderer() = default;
 
@@ -217,13 +423,20 @@ void SoftwareRenderer::Draw(const DrawList& list, Bitmap& target) {
     if (target.width != width || target.height != height) target = Bitmap(width, height);
     if (target.pixels.empty()) return;
 
-    const Polygons polygons(list);
-    std::atomic<int> nextRow = 0;
+    copies_->BeginFrame(target);
+    const Polygons polygons(list, height, *copies_);
+    if (copies_->AnyToMake()) {
+        bands_->RunOnAll([&] {
+            while (copies_->MakeNext()) {
+            }
+        });
+    }
+    std::atomic<int> nextBand = 0;
     bands_->RunOnAll([&] {
-        for (int row; (row = nextRow.fetch_add(kBandHeight)) < height;) {
-            polygons.DrawRows(row, std::min(row + kBandHeight, height), target);
-        }
+        for (int band; (band = nextBand.fetch_add(1)) < polygons.bandCount();)
+            polygons.DrawBand(band, target);
     });
+    copies_->EndFrame();
 }
 
 void Rasterize(const DrawList& list, Bitmap& target) {
