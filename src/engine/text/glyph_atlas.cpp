@@ -45,10 +45,18 @@ GlyphCoverage Grow(const GlyphCoverage& glyph, float radius) {
         for (int dx = -reach; dx <= reach; ++dx) {
             const auto weight = static_cast<int>(256.0f * Clamp01(radius + 1.0f - std::hypot<float>(dx, dy)));
             if (weight == 0) continue;
-            auto out = grown.alpha.begin();
-            for (int y = 0; y < glyph.height; ++y) {
-                for (int x = 0; x < glyph.width; ++x, ++out) {
-                    *out = std::max(*out, static_cast<uint8_t>(glyph.at(x + dx, y + dy) * weight / 256));
+            // Outside the glyph the coverage is nought and adds nothing, so only the rows and columns where
+            // the shifted glyph overlaps itself are visited: loops without bounds checks, which the compiler
+            // turns into vector code. Large outlined labels spend most of their first frame here.
+            const int left = std::max(0, -dx);
+            const int right = std::min(glyph.width, glyph.width - dx);
+            const int top = std::max(0, -dy);
+            const int bottom = std::min(glyph.height, glyph.height - dy);
+            for (int y = top; y < bottom; ++y) {
+                const uint8_t* in = glyph.alpha.data() + (y + dy) * glyph.width + left + dx;
+                uint8_t* out = grown.alpha.data() + y * glyph.width + left;
+                for (int x = 0; x < right - left; ++x) {
+                    out[x] = std::max(out[x], static_cast<uint8_t>(in[x] * weight / 256));
                 }
             }
         }
