@@ -1,6 +1,9 @@
 #include <algorithm>
 
+#include "engine/core/service.h"
 #include "engine/paint/picture_library.h"
+#include "engine/render/paint_ahead.h"
+#include "engine/text/glyph_atlas.h"
 #include "support/game_test.h"
 
 namespace emberlore {
@@ -34,6 +37,41 @@ TEST_F(PicturesTest, NothingOnATileOrIconIsCutOff) {
         if (!path.starts_with("Images/Tiles/") && !path.starts_with("Images/Icons/")) continue;
         EXPECT_FALSE(TouchesTopOrSides(engine::Pictures().Get(path)->texture->bitmap())) << path;
     }
+}
+
+// Every picture, and pages of large glyphs (outlined or not, bold or not) enough that several pages share the
+// font at once.
+std::vector<const engine::Texture*> PicturesAndGlyphPages() {
+    std::vector<const engine::Texture*> textures;
+    for (const std::string& path : engine::Pictures().Paths())
+        textures.push_back(engine::Pictures().Get(path)->texture.get());
+    auto& atlas = engine::Service<engine::GlyphAtlas>();
+    for (char32_t code = U'A'; code <= U'Z'; ++code) {
+        for (const bool bold : {false, true}) {
+            for (const bool outlined : {false, true})
+                textures.push_back(
+                    atlas.Get({code, bold, outlined, 1, engine::GlyphAtlas::kLargestSize}).page);
+        }
+    }
+    return textures;
+}
+
+std::vector<std::vector<uint32_t>> PaintedOn(size_t threads) {
+    const std::vector<const engine::Texture*> textures = PicturesAndGlyphPages();
+    engine::PaintTextures(textures, threads);
+    std::vector<std::vector<uint32_t>> pixels;
+    for (const engine::Texture* texture : textures) pixels.push_back(texture->bitmap().pixels);
+    return pixels;
+}
+
+// A first frame paints its pictures side by side; that must not change a pixel, or screenshots would differ
+// from run to run.
+TEST_F(PicturesTest, PaintedOnSeveralThreadsTheyEqualThosePaintedOnOne) {
+    const std::vector<std::vector<uint32_t>> alone = PaintedOn(1);
+    Restart();
+    const std::vector<std::vector<uint32_t>> together = PaintedOn(8);
+    ASSERT_EQ(alone.size(), together.size());
+    for (size_t i = 0; i < alone.size(); ++i) EXPECT_EQ(alone[i], together[i]) << "texture " << i;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/frame.h"
+#include "engine/render/paint_ahead.h"
 #include "engine/render/software_renderer.h"
 
 namespace engine {
@@ -123,6 +124,7 @@ std::optional<std::string> Encoded(const Bitmap& frame) {
 Bitmap RenderFrame() {
     DrawList list;
     BuildFrame(list);
+    PaintTexturesOf(list);
     Bitmap frame;
     Rasterize(list, frame);
     return frame;

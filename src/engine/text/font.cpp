@@ -82,6 +82,7 @@ float Font::Kerning(char32_t left, char32_t right, bool bold) {
 }
 
 GlyphCoverage Font::Rasterize(char32_t code, bool bold, float pixelSize) {
+    const std::lock_guard lock(rasterizing_);
     TTF_Font* font = face(bold).drawing.get();
     TTF_SetFontSizeDPI(font, static_cast<int>(std::lround(pixelSize * kPointsPerPixel)), kDpi * kSubpixels,
                        kDpi);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -44,6 +45,7 @@ public:
 
     const GlyphMetrics& Metrics(char32_t code, bool bold);
     float Kerning(char32_t left, char32_t right, bool bold);
+    // Safe to call from several threads at once: pages of glyphs are painted side by side.
     GlyphCoverage Rasterize(char32_t code, bool bold, float pixelSize);
 
 private:
@@ -52,6 +54,8 @@ private:
 
     std::unique_ptr<Face> regular_;
     std::unique_ptr<Face> bold_;
+    // Rasterising sets the face's size first, so one glyph at a time.
+    std::mutex rasterizing_;
 };
 
 }  // namespace engine
