@@ -190,6 +190,53 @@ TEST_F(SoftwareRendererTest, QuadsDrawnFromAKeptCopyShowWhatSamplingShows) {
     EXPECT_EQ(bitmap.pixels, sampledAlone()) << "a changed picture";
 }
 
+// Rows that opaque quads in front cover are left out, and only those: the frames are the same as when every
+// quad is drawn in full, in the frame that makes the copies and in those drawn from them.
+TEST_F(SoftwareRendererTest, QuadsCoveredByOpaqueOnesShowWhatDrawingEverythingShows) {
+    constexpr uint32_t kHalfRed = 0x80800000;
+    const auto under = SpriteOf(4, {kRed, kHalfRed, kGreen, 0, kBlue, kWhite, kHalfRed, kGrey});
+    const auto opaque = SpriteOf(2, {kWhite, kGreen, kBlue, kRed});
+    const auto holed = SpriteOf(3, {kWhite, kHalfRed, kBlue, kGreen, 0, kRed});
+    const auto translucent = SpriteOf(2, std::vector(4, kHalfRed));
+    const struct {
+        const char* what;
+        const Sprite& cover;
+        Affine map;
+        Color tint;
+    } cases[] = {
+        {"covering all", *opaque, Affine::Scale({20, 15}), Color::White()},
+        {"covering a corner", *opaque, Affine::Translation({13.4f, 9.7f}) * Affine::Scale({7.3f, 5.1f}),
+         Color::White()},
+        {"with a hole in each row", *holed, Affine::Translation({2, 3}) * Affine::Scale({11, 12}),
+         Color::White()},
+        {"translucent", *translucent, Affine::Scale({20, 15}), Color::White()},
+        {"tinted", *opaque, Affine::Scale({20, 15}), Color::Hex(0x00FF00)},
+        {"seen through", *opaque, Affine::Scale({20, 15}), kHalfWhite},
+        {"turned", *opaque, Affine::Translation({20, -6}) * Affine::Rotation(35) * Affine::Scale({14, 14}),
+         Color::White()},
+    };
+    for (const auto& c : cases) {
+        DrawList list;
+        list.Reset({40, 30}, Color::Hex(0x808080));
+        for (int i = 0; i < 6; ++i) {
+            const auto at = Vec2{5.5f * static_cast<float>(i), 3.2f * static_cast<float>(i % 3)};
+            list.AddSprite(Affine::Translation(at) * Affine::Scale({2.5f, 5}), {0, 0, 4, 2}, *under,
+                           Color::White());
+        }
+        list.AddSprite(Affine::Translation({1, 20}), {0, 0, 4, 2}, *under, Color::White());
+        list.AddSprite(c.map, {0, 0, 2, 2}, c.cover, c.tint);
+        SoftwareRenderer skipping;
+        SoftwareRenderer drawingAll(false);
+        for (const char* frame : {"first", "second"}) {
+            Bitmap skipped;
+            Bitmap drawn;
+            skipping.Draw(list, skipped);
+            drawingAll.Draw(list, drawn);
+            EXPECT_EQ(skipped.pixels, drawn.pixels) << c.what << ", " << frame << " frame";
+        }
+    }
+}
+
 // Copies are sampled as if a quad stood on whole pixels, but the quad's own edges say which pixels it takes.
 TEST_F(SoftwareRendererTest, EnlargedQuadsThatMeetCoverEachPixelOnceInEveryFrame) {
     const auto halfWhite = SpriteOf(2, std::vector(4, 0x80808080u));

@@ -32,6 +32,29 @@ int FirstPixelFrom(float coordinate, float min, float max) {
     return whole + (static_cast<float>(whole) < edge ? 1 : 0);
 }
 
+struct Columns {
+    int first = 0;
+    int end = 0;
+};
+
+// For each row, its longest run of opaque pixels: whatever is drawn under them is covered.
+std::vector<Columns> OpaqueRuns(const Bitmap& bitmap) {
+    std::vector<Columns> runs(static_cast<size_t>(bitmap.height));
+    for (int y = 0; y < bitmap.height; ++y) {
+        Columns& longest = runs[static_cast<size_t>(y)];
+        for (int x = 0; x < bitmap.width;) {
+            if (bitmap.at(x, y) >> 24 != 0xFF) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < bitmap.width && bitmap.at(x, y) >> 24 == 0xFF) ++x;
+            if (x - start > longest.end - longest.first) longest = {start, x};
+        }
+    }
+    return runs;
+}
+
 // Takes the unit triangle to the first three corners.
 Affine Spanning(std::span<const DeviceVertex> corners, Vec2 DeviceVertex::*point) {
     return {corners[1].*point - corners[0].*point, corners[2].*point - corners[0].*point, corners[0].*point};
@@ -62,23 +85,49 @@ public:
         }
     }
 
-    void DrawRows(int first, int end, Bitmap& target) const {
-        for (int y = std::max(first, top_); y < std::min(end, bottom_); ++y) DrawRow(y, target);
-    }
-
     int top() const { return top_; }
     int bottom() const { return bottom_; }
     bool Samples() const { return source_ && !onePerPixel_; }
 
+    // Whether its opaque pixels hide what lies under them whatever it is: an opaque tint keeps them opaque.
+    bool Hides() const { return color_ >> 24 == 0xFF && (!source_ || opaqueRuns_); }
+
+    Columns ColumnsAt(int y) const { return fixedColumns_ ? *fixedColumns_ : ColumnsOf(y); }
+
+    // The part of the columns of a row that it covers, if it Hides().
+    Columns HiddenAt(int y, Columns columns) const {
+        if (!source_) return columns;
+        const Columns run = (*opaqueRuns_)[static_cast<size_t>(y + rowOffset_)];
+        return {std::max(columns.first, run.first - columnOffset_),
+                std::min(columns.end, run.end - columnOffset_)};
+    }
+
+    void DrawRun(int y, Columns columns, Bitmap& target) const {
+        const auto [first, end] = columns;
+        const std::span run(&target.at(first, y), static_cast<size_t>(end - first));
+        if (!source_) {
+            BlendColor(run, color_);
+        } else if (onePerPixel_) {
+            const int index = (y + rowOffset_) * source_->width + first + columnOffset_;
+            BlendPixels(run, source_->pixels.data() + index, color_);
+        } else {
+            const Vec2 texel =
+                toTexel_.Apply({static_cast<float>(first) + 0.5f, static_cast<float>(y) + 0.5f});
+            BlendSamples(run, *source_, texel, toTexel_.xAxis, color_);
+        }
+    }
+
     // Takes each pixel from a copy of the samples, whose first pixel lies at the origin on the screen, unless
     // a corner lies outside it.
-    void DrawFrom(const Bitmap& copy, Vec2 origin, std::span<const DeviceVertex> corners) {
+    void DrawFrom(const Bitmap& copy, const std::vector<Columns>* opaqueRuns, Vec2 origin,
+                  std::span<const DeviceVertex> corners) {
         if (!std::ranges::all_of(corners, [&](const DeviceVertex& corner) {
                 return Covers(copy, corner.position - origin);
             })) {
             return;
         }
         source_ = &copy;
+        opaqueRuns_ = opaqueRuns;
         onePerPixel_ = true;
         SetPixelOffset(-origin);
     }
@@ -106,11 +155,6 @@ private:
         bottom_ = std::max(bottom_, bottom);
     }
 
-    struct Columns {
-        int first = 0;
-        int end = 0;
-    };
-
     void SetPixelOffset(Vec2 offset) {
         columnOffset_ = static_cast<int>(offset.x);
         rowOffset_ = static_cast<int>(offset.y);
@@ -129,23 +173,6 @@ private:
         return {FirstPixelFrom(left, clip_.x, clip_.xMax()), FirstPixelFrom(right, clip_.x, clip_.xMax())};
     }
 
-    void DrawRow(int y, Bitmap& target) const {
-        const auto [first, end] = fixedColumns_ ? *fixedColumns_ : ColumnsOf(y);
-        if (first >= end) return;
-
-        const std::span run(&target.at(first, y), static_cast<size_t>(end - first));
-        if (!source_) {
-            BlendColor(run, color_);
-        } else if (onePerPixel_) {
-            const int index = (y + rowOffset_) * source_->width + first + columnOffset_;
-            BlendPixels(run, source_->pixels.data() + index, color_);
-        } else {
-            const Vec2 texel =
-                toTexel_.Apply({static_cast<float>(first) + 0.5f, static_cast<float>(y) + 0.5f});
-            BlendSamples(run, *source_, texel, toTexel_.xAxis, color_);
-        }
-    }
-
     int top_ = std::numeric_limits<int>::max();
     int bottom_ = 0;
     const Bitmap* source_;
@@ -153,6 +180,7 @@ private:
     Rect clip_;
     Affine toTexel_;
     bool onePerPixel_ = false;
+    const std::vector<Columns>* opaqueRuns_ = nullptr;  // of the source's rows, where known
     int columnOffset_ = 0;  // from a pixel of the target to its pixel of the source, one for one
     int rowOffset_ = 0;
     std::optional<Columns> fixedColumns_;
@@ -173,9 +201,10 @@ class ResampledCopies {
 public:
     void BeginFrame(const Bitmap& target) { mostPixels_ = kScreens * target.pixels.size(); }
 
-    // The copy to draw a quad from, or null to sample the source. The copy's first pixel lies at the origin.
+    // The copy to draw a quad from, or null to sample the source. The copy's first pixel lies at the origin;
+    // its opaque runs are known once the copies are made.
     const Bitmap* Find(std::span<const DeviceVertex> corners, const Texture& texture, int mipLevel,
-                       const Bitmap& source, Vec2& origin) {
+                       const Bitmap& source, Vec2& origin, const std::vector<Columns>*& opaqueRuns) {
         std::weak_ptr<const Texture> owner = texture.weak_from_this();
         if (owner.expired()) return nullptr;
         Key key{&texture, texture.revision(), mipLevel, {}, {}};
@@ -196,6 +225,7 @@ public:
         if (copy.pixels.pixels.empty() && !Plan(key, source, copy)) return nullptr;
         const Vec2 corner = corners[0].position;
         origin = Vec2{std::round(corner.x), std::round(corner.y)} + copy.first;
+        opaqueRuns = &copy.opaqueRuns;
         return &copy.pixels;
     }
 
@@ -211,6 +241,7 @@ public:
             CopySamples(std::span(&copy->pixels.at(0, y), static_cast<size_t>(copy->pixels.width)), *source,
                         first, copy->toTexel.xAxis);
         }
+        copy->opaqueRuns = OpaqueRuns(copy->pixels);
         return true;
     }
 
@@ -259,7 +290,8 @@ private:
     };
     struct Copy {
         std::weak_ptr<const Texture> texture;
-        Bitmap pixels;   // empty until the quad comes up a second time
+        Bitmap pixels;  // empty until the quad comes up a second time
+        std::vector<Columns> opaqueRuns;
         Vec2 first;      // the copy's first pixel, from the quad's first corner put on a whole pixel
         Affine toTexel;  // from the copy's pixels to the source's
         bool used = true;
@@ -293,6 +325,7 @@ private:
     void Forget(Copy& copy) {
         pixels_ -= copy.pixels.pixels.size();
         copy.pixels = {};
+        copy.opaqueRuns = {};
     }
 
     std::unordered_map<Key, Copy, KeyHash> copies_;
@@ -304,12 +337,58 @@ private:
 
 namespace {
 
+// The columns of a row that opaque polygons cover, in order, apart and not touching.
+class Hidden {
+public:
+    void Clear() { runs_.clear(); }
+
+    // Hands over the parts of the columns left visible, left to right.
+    template <class Use>
+    void ForEachVisible(Columns columns, Use use) const {
+        auto run = std::ranges::upper_bound(runs_, columns.first, {}, &Columns::end);
+        for (; run != runs_.end() && run->first < columns.end; ++run) {
+            if (run->first > columns.first) use(Columns{columns.first, run->first});
+            columns.first = run->end;
+        }
+        if (columns.first < columns.end) use(columns);
+    }
+
+    void Add(Columns columns) {
+        if (columns.first >= columns.end) return;
+        const auto from = std::ranges::lower_bound(runs_, columns.first, {}, &Columns::end);
+        const auto to = std::ranges::upper_bound(runs_, columns.end, {}, &Columns::first);
+        if (from == to) {
+            runs_.insert(from, columns);
+            return;
+        }
+        *from = {std::min(from->first, columns.first), std::max((to - 1)->end, columns.end)};
+        runs_.erase(from + 1, to);
+    }
+
+private:
+    std::vector<Columns> runs_;
+};
+
+// Rows of polygons that opaque ones in front cover completely need not be drawn, nor the background there.
+// So a band is gone through from the front, noting what is covered, and the parts left are drawn back to
+// front as before: each pixel comes out as it would have.
+struct BandScratch {
+    struct Part {
+        uint32_t polygon;
+        int y;
+        Columns columns;
+    };
+    std::array<Hidden, kBandHeight> rows;
+    std::vector<Part> parts;
+};
+
 // The polygons of a frame, and for each band of rows the ones that reach into it. Making them paints the
 // textures, which only the main thread may do.
 class Polygons {
 public:
-    Polygons(const DrawList& list, int height, ResampledCopies& copies)
+    Polygons(const DrawList& list, int height, ResampledCopies& copies, bool skipHidden)
         : background_(ToPixel(list.background().WithAlpha(1.0f))),
+          skipHidden_(skipHidden),
           bands_(static_cast<size_t>((height + kBandHeight - 1) / kBandHeight)) {
         polygons_.reserve(list.items().size());
         DeviceMesh mesh;
@@ -320,10 +399,11 @@ public:
                 const auto corners = std::span(mesh.vertices).subspan(i, mesh.cornersPerPolygon);
                 Polygon& polygon = polygons_.emplace_back(corners, mesh, source);
                 Vec2 origin;
+                const std::vector<Columns>* opaqueRuns = nullptr;
                 if (polygon.Samples() && corners.size() == 4) {
                     if (const Bitmap* copy =
-                            copies.Find(corners, *item.texture, mesh.mipLevel, *source, origin))
-                        polygon.DrawFrom(*copy, origin, corners);
+                            copies.Find(corners, *item.texture, mesh.mipLevel, *source, origin, opaqueRuns))
+                        polygon.DrawFrom(*copy, opaqueRuns, origin, corners);
                 }
             }
         }
@@ -337,10 +417,31 @@ public:
     int bandCount() const { return static_cast<int>(bands_.size()); }
 
     void DrawBand(int band, Bitmap& target) const {
+        thread_local BandScratch scratch;
         const int first = band * kBandHeight;
         const int end = std::min(first + kBandHeight, target.height);
-        Fill(std::span(&target.at(0, first), static_cast<size_t>((end - first) * target.width)), background_);
-        for (const uint32_t i : bands_[static_cast<size_t>(band)]) polygons_[i].DrawRows(first, end, target);
+        for (Hidden& row : scratch.rows) row.Clear();
+        scratch.parts.clear();
+        const std::vector<uint32_t>& inBand = bands_[static_cast<size_t>(band)];
+        for (auto i = inBand.rbegin(); i != inBand.rend(); ++i) {
+            const Polygon& polygon = polygons_[*i];
+            const bool hides = skipHidden_ && polygon.Hides();
+            for (int y = std::max(first, polygon.top()); y < std::min(end, polygon.bottom()); ++y) {
+                const Columns columns = polygon.ColumnsAt(y);
+                if (columns.first >= columns.end) continue;
+                Hidden& hidden = scratch.rows[static_cast<size_t>(y - first)];
+                hidden.ForEachVisible(columns, [&](Columns part) { scratch.parts.push_back({*i, y, part}); });
+                if (hides) hidden.Add(polygon.HiddenAt(y, columns));
+            }
+        }
+        for (int y = first; y < end; ++y) {
+            scratch.rows[static_cast<size_t>(y - first)].ForEachVisible({0, target.width}, [&](Columns part) {
+                Fill(std::span(&target.at(part.first, y), static_cast<size_t>(part.end - part.first)),
+                     background_);
+            });
+        }
+        for (auto part = scratch.parts.rbegin(); part != scratch.parts.rend(); ++part)
+            polygons_[part->polygon].DrawRun(part->y, part->columns, target);
     }
 
 private:
@@ -357,6 +458,7 @@ private:
     }
 
     uint32_t background_;
+    bool skipHidden_;
     std::vector<Polygon> polygons_;
     std::vector<std::vector<uint32_t>> bands_;
     std::deque<Bitmap> widened_;
@@ -412,8 +514,10 @@ private:
     std::vector<std::jthread> helpers_;
 };
 
-SoftwareRenderer::SoftwareRenderer()
-    : bands_(std::make_unique<BandThreads>()), copies_(std::make_unique<ResampledCopies>()) {}
+SoftwareRenderer::SoftwareRenderer(bool skipHidden)
+    : skipHidden_(skipHidden),
+      bands_(std::make_unique<BandThreads>()),
+      copies_(std::make_unique<ResampledCopies>()) {}
 
 SoftwareRenderer::~SoftwareRenderer() = default;
 
@@ -424,7 +528,7 @@ void SoftwareRenderer::Draw(const DrawList& list, Bitmap& target) {
     if (target.pixels.empty()) return;
 
     copies_->BeginFrame(target);
-    const Polygons polygons(list, height, *copies_);
+    const Polygons polygons(list, height, *copies_, skipHidden_);
     if (copies_->AnyToMake()) {
         bands_->RunOnAll([&] {
             while (copies_->MakeNext()) {

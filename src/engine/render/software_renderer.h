@@ -13,7 +13,8 @@ class ResampledCopies;
 // renderer keeps from one frame to the next, as it keeps pictures sampled at the size they are drawn at.
 class SoftwareRenderer {
 public:
-    SoftwareRenderer();
+    // Without skipping hidden rows every polygon is drawn in full, to the same pixels: tests compare the two.
+    explicit SoftwareRenderer(bool skipHidden = true);
     ~SoftwareRenderer();
     SoftwareRenderer(const SoftwareRenderer&) = delete;
     SoftwareRenderer& operator=(const SoftwareRenderer&) = delete;
@@ -22,6 +23,7 @@ public:
 
 private:
     class BandThreads;
+    bool skipHidden_;
     std::unique_ptr<BandThreads> bands_;
     std::unique_ptr<ResampledCopies> copies_;
 };
