@@ -343,9 +343,11 @@ public:
     void Clear() { runs_.clear(); }
 
     // Hands over the parts of the columns left visible, left to right.
+    // A row holds a few runs at most, so they are gone through in turn rather than searched.
     template <class Use>
     void ForEachVisible(Columns columns, Use use) const {
-        auto run = std::ranges::upper_bound(runs_, columns.first, {}, &Columns::end);
+        auto run = runs_.begin();
+        while (run != runs_.end() && run->end <= columns.first) ++run;
         for (; run != runs_.end() && run->first < columns.end; ++run) {
             if (run->first > columns.first) use(Columns{columns.first, run->first});
             columns.first = run->end;
