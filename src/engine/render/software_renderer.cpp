@@ -357,8 +357,10 @@ public:
 
     void Add(Columns columns) {
         if (columns.first >= columns.end) return;
-        const auto from = std::ranges::lower_bound(runs_, columns.first, {}, &Columns::end);
-        const auto to = std::ranges::upper_bound(runs_, columns.end, {}, &Columns::first);
+        auto from = runs_.begin();
+        while (from != runs_.end() && from->end < columns.first) ++from;
+        auto to = from;
+        while (to != runs_.end() && to->first <= columns.end) ++to;
         if (from == to) {
             runs_.insert(from, columns);
             return;
