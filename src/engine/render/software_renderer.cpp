@@ -22,7 +22,9 @@ namespace {
 
 // Threads take bands of rows, so none ever touches another's pixels.
 constexpr int kBandHeight = 24;
-constexpr unsigned kMostThreads = 8;
+// Each thread reads the same pictures into caches of its own: past six, a frame takes little less time to
+// wait for and more processor time in all.
+constexpr unsigned kMostThreads = 6;
 
 // The first pixel whose centre is at or past a coordinate. Of two polygons that share an edge, exactly one
 // gets each pixel along it.
