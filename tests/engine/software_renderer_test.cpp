@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/pixel_spans.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
@@ -150,6 +151,39 @@ TEST_F(SoftwareRendererTest, CopiedAndSkippedPixelsAreExactlyWhatBlendingGives) 
             Bitmap bitmap;
             Rasterize(list, bitmap);
             EXPECT_THAT(bitmap.pixels, Each(c.drawn)) << c.what << ", " << placement.how;
+        }
+    }
+}
+
+// Runs are blended several pixels at a time, and their last pixels as the last whole vector of the run: at
+// every length, over any pixels, each comes out as it does when blended alone.
+TEST_F(SoftwareRendererTest, RunsOfEveryLengthBlendAsTheirPixelsDoOneByOne) {
+    const uint32_t source[] = {0x80800000, kRed, 0,          0x40102030, kWhite,     0x00003F00, kBlue,
+                               0xC0C0C0C0, 0,    0,          kGreen,     0x80808080, kRed,       kRed,
+                               kRed,       kRed, 0x20000020, 0xFF123456, 0,          kGrey};
+    std::vector<uint32_t> under(std::size(source));
+    for (size_t i = 0; i < under.size(); ++i) under[i] = 0xFF000000 | static_cast<uint32_t>(i * 0x0B1D2F);
+    const struct {
+        const char* what;
+        std::function<void(std::span<uint32_t>, size_t first)> blend;
+    } blends[] = {
+        {"pixels", [&](std::span<uint32_t> run, size_t first) { BlendPixels(run, source + first, kWhite); }},
+        {"tinted pixels",
+         [&](std::span<uint32_t> run, size_t first) { BlendPixels(run, source + first, 0xFF20C040); }},
+        {"pixels seen through",
+         [&](std::span<uint32_t> run, size_t first) { BlendPixels(run, source + first, 0x80808080); }},
+        {"a colour", [](std::span<uint32_t> run, size_t) { BlendColor(run, 0x80402010); }},
+        {"a fill", [](std::span<uint32_t> run, size_t) { Fill(run, kBlue); }},
+    };
+    for (const auto& b : blends) {
+        for (size_t first : {0u, 3u}) {
+            for (size_t length = 1; first + length <= under.size(); ++length) {
+                std::vector<uint32_t> whole = under;
+                std::vector<uint32_t> alone = under;
+                b.blend(std::span(whole).subspan(first, length), first);
+                for (size_t i = first; i < first + length; ++i) b.blend(std::span(alone).subspan(i, 1), i);
+                EXPECT_EQ(whole, alone) << b.what << ", " << length << " from " << first;
+            }
         }
     }
 }

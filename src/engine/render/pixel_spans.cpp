@@ -1,52 +1,87 @@
 #include "engine/render/pixel_spans.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
+#include <type_traits>
+
+// Vectors of eight pixels are passed between inlined helpers only, never across a call.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace engine {
 
 namespace {
 
-// Four pixels at a time, in the compiler's portable vector types.
+// Four pixels at a time, in the compiler's portable vector types. Sampling keeps to four, since its positions
+// are stepped four at a time; blending takes eight where the processor has room for them.
 constexpr size_t kLanes = 4;
 using Pixels = uint32_t __attribute__((vector_size(16)));
 using Ints = int32_t __attribute__((vector_size(16)));
 using Floats = float __attribute__((vector_size(16)));
 using Words = uint16_t __attribute__((vector_size(16)));
 using Halves = uint64_t __attribute__((vector_size(16)));
+using WidePixels = uint32_t __attribute__((vector_size(32)));
+using WideWords = uint16_t __attribute__((vector_size(32)));
+using WideHalves = uint64_t __attribute__((vector_size(32)));
+
+template <class P>
+struct Lanes;
+template <>
+struct Lanes<Pixels> {
+    using ChannelWords = Words;
+    using HalfWords = Halves;
+};
+template <>
+struct Lanes<WidePixels> {
+    using ChannelWords = WideWords;
+    using HalfWords = WideHalves;
+};
+template <class P>
+constexpr size_t kLanesOf = sizeof(P) / sizeof(uint32_t);
 
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFF;
 constexpr int kFractionBits = 8;
 constexpr int kOne = 1 << kFractionBits;
 
 // Every channel in a word of its own, where a product with a fraction has room.
+template <class W>
 struct Channels {
-    Words blueRed;
-    Words greenAlpha;
+    W blueRed;
+    W greenAlpha;
 };
 
-Channels Unpack(Pixels pixels) {
-    return {Words(pixels) & 0xFF, Words(pixels) >> 8};
+// Inlined everywhere, as the blends for wide vectors are built for more than one processor.
+#define PIXEL_HELPER [[gnu::always_inline]] inline
+
+template <class P, class W = typename Lanes<P>::ChannelWords>
+PIXEL_HELPER Channels<W> Unpack(P pixels) {
+    return {W(pixels) & 0xFF, W(pixels) >> 8};
 }
 
-Pixels Pack(Channels channels) {
-    return Pixels(channels.blueRed | channels.greenAlpha << 8);
+template <class W>
+PIXEL_HELPER auto Pack(Channels<W> channels) {
+    using P = std::conditional_t<sizeof(W) == sizeof(Pixels), Pixels, WidePixels>;
+    return P(channels.blueRed | channels.greenAlpha << 8);
 }
 
-Words InBothWords(Pixels values) {
-    return Words(values | values << 16);
+template <class P>
+PIXEL_HELPER auto InBothWords(P values) {
+    return typename Lanes<P>::ChannelWords(values | values << 16);
 }
 
 // From 0..255 to 0..kOne.
-Words ToFraction(Words bytes) {
+template <class W>
+PIXEL_HELPER W ToFraction(W bytes) {
     return bytes + (bytes >> 7);
 }
 
-Channels Scale(Channels channels, Channels fractions) {
+template <class W>
+PIXEL_HELPER Channels<W> Scale(Channels<W> channels, Channels<W> fractions) {
     return {(channels.blueRed * fractions.blueRed + kOne / 2) >> kFractionBits,
             (channels.greenAlpha * fractions.greenAlpha + kOne / 2) >> kFractionBits};
 }
 
-Channels Mix(Channels from, Channels to, Words fraction) {
+PIXEL_HELPER Channels<Words> Mix(Channels<Words> from, Channels<Words> to, Words fraction) {
     const auto mix = [fraction](Words a, Words b) {
         return ((a << kFractionBits) + (b - a) * fraction + kOne / 2) >> kFractionBits;
     };
@@ -54,24 +89,33 @@ Channels Mix(Channels from, Channels to, Words fraction) {
 }
 
 // Takes the source as packed pixels: untinted ones, the most, then need no unpacking at all.
-Pixels Over(Pixels source, Pixels target) {
-    const Words rest = kOne - ToFraction(InBothWords(source >> 24));
+template <class P>
+PIXEL_HELPER P Over(P source, P target) {
+    const auto rest = kOne - ToFraction(InBothWords(source >> 24));
     return source + Pack(Scale(Unpack(target), {rest, rest}));
 }
 
-Pixels Load(const uint32_t* from, size_t count) {
-    Pixels pixels{};
-    if (count == kLanes) {
-        std::memcpy(&pixels, from, sizeof pixels);
-    } else {
-        pixels = Pixels{from[0], count > 1 ? from[1] : 0, count > 2 ? from[2] : 0, 0};
-    }
+template <class P>
+PIXEL_HELPER P LoadWhole(const uint32_t* from) {
+    P pixels;
+    std::memcpy(&pixels, from, sizeof pixels);
     return pixels;
 }
 
-void Store(Pixels pixels, uint32_t* to, size_t count) {
+template <class P>
+PIXEL_HELPER void StoreWhole(P pixels, uint32_t* to) {
+    std::memcpy(to, &pixels, sizeof pixels);
+}
+
+// Parts of a vector are built in a register, not through memory.
+PIXEL_HELPER Pixels Load(const uint32_t* from, size_t count) {
+    if (count == kLanes) return LoadWhole<Pixels>(from);
+    return Pixels{from[0], count > 1 ? from[1] : 0, count > 2 ? from[2] : 0, 0};
+}
+
+PIXEL_HELPER void Store(Pixels pixels, uint32_t* to, size_t count) {
     if (count == kLanes) {
-        std::memcpy(to, &pixels, sizeof pixels);
+        StoreWhole(pixels, to);
         return;
     }
     to[0] = pixels[0];
@@ -81,35 +125,90 @@ void Store(Pixels pixels, uint32_t* to, size_t count) {
 
 // Neither blending nor tinting changes a target pixel under a transparent one, and an opaque pixel with no
 // tint covers it as it is: both give exactly what the full blend would.
-// Tested in two halves: taking the vector apart lane by lane costs more than the blend it may save.
-bool AllZero(Pixels pixels) {
-    const auto halves = Halves(pixels);
-    return (halves[0] | halves[1]) == 0;
+// Tested in halves: taking the vector apart lane by lane costs more than the blend it may save.
+template <class P>
+PIXEL_HELPER bool AllZero(P pixels) {
+    const auto halves = typename Lanes<P>::HalfWords(pixels);
+    uint64_t any = 0;
+    for (size_t i = 0; i < sizeof halves / sizeof any; ++i) any |= halves[i];
+    return any == 0;
 }
 
-bool AllTransparent(Pixels pixels) {
+template <class P>
+PIXEL_HELPER bool AllTransparent(P pixels) {
     return AllZero(pixels);
 }
 
-bool AllOpaque(Pixels pixels) {
+template <class P>
+PIXEL_HELPER bool AllOpaque(P pixels) {
     return AllZero(~pixels & 0xFF000000);
+}
+
+template <class P>
+struct Tinting {
+    explicit Tinting(uint32_t tint) : color(tint) {
+        const auto bytes = Unpack(P{} + tint);
+        fractions = {ToFraction(bytes.blueRed), ToFraction(bytes.greenAlpha)};
+    }
+    uint32_t color;
+    Channels<typename Lanes<P>::ChannelWords> fractions;
+};
+
+// The source tinted and laid over pixels of the target, unless it leaves them as they are.
+// under() gives the target's pixels.
+template <class P, class Under>
+PIXEL_HELPER std::optional<P> Blended(P pixels, const Tinting<P>& tint, Under under) {
+    if (AllTransparent(pixels)) return std::nullopt;
+    if (tint.color == kOpaqueWhite && AllOpaque(pixels)) return pixels;
+    const P source = tint.color == kOpaqueWhite ? pixels : Pack(Scale(Unpack(pixels), tint.fractions));
+    return Over(source, under());
 }
 
 // sample(i, count) gives the source of the count pixels from i on. Lanes past the count may hold anything.
 template <class Sampler>
-void Blend(std::span<uint32_t> target, uint32_t tint, Sampler sample) {
-    const Channels tintBytes = Unpack(Pixels{} + tint);
-    const Channels tintFractions{ToFraction(tintBytes.blueRed), ToFraction(tintBytes.greenAlpha)};
+PIXEL_HELPER void Blend(std::span<uint32_t> target, uint32_t tint, Sampler sample) {
+    const Tinting<Pixels> tinting(tint);
     for (size_t i = 0; i < target.size(); i += kLanes) {
         const size_t count = std::min(kLanes, target.size() - i);
-        const Pixels pixels = sample(i, count);
-        if (AllTransparent(pixels)) continue;
-        if (tint == kOpaqueWhite && AllOpaque(pixels)) {
-            Store(pixels, &target[i], count);
-            continue;
-        }
-        const Pixels source = tint == kOpaqueWhite ? pixels : Pack(Scale(Unpack(pixels), tintFractions));
-        Store(Over(source, Load(&target[i], count)), &target[i], count);
+        const auto under = [&] { return Load(&target[i], count); };
+        if (const auto blended = Blended(sample(i, count), tinting, under))
+            Store(*blended, &target[i], count);
+    }
+}
+
+// The same for a source whose vectors can be had anywhere, at(P{}, i) giving the one from i on (a single
+// pixel for a P of uint32_t), over runs of at least one vector. A run's last pixels that do not fill a vector
+// are blended as the last vector's worth of the run, from the target's pixels as they were before: pixels in
+// both come out the same either way, and vectors are never taken apart or put together in memory, which would
+// stall each one.
+template <class P, class Source>
+PIXEL_HELPER void BlendWhole(std::span<uint32_t> target, const Tinting<P>& tint, Source at) {
+    constexpr size_t lanes = kLanesOf<P>;
+    const size_t last = target.size() - lanes;
+    uint32_t* const pixels = target.data();
+    const P lastUnder = LoadWhole<P>(pixels + last);
+    size_t i = 0;
+    for (; i + lanes <= target.size(); i += lanes) {
+        const auto under = [&] { return LoadWhole<P>(pixels + i); };
+        if (const auto blended = Blended(at(P{}, i), tint, under)) StoreWhole(*blended, pixels + i);
+    }
+    if (i == target.size()) return;
+    const auto blended = Blended(at(P{}, last), tint, [&] { return lastUnder; });
+    StoreWhole(blended ? *blended : lastUnder, pixels + last);
+}
+
+template <class Source>
+PIXEL_HELPER void BlendAnywhere(std::span<uint32_t> target, uint32_t tint, Source at) {
+    if (target.size() >= kLanesOf<WidePixels>) {
+        BlendWhole(target, Tinting<WidePixels>(tint), at);
+    } else if (target.size() >= kLanes) {
+        BlendWhole(target, Tinting<Pixels>(tint), at);
+    } else {
+        Blend(target, tint, [&](size_t i, size_t count) {
+            Pixels partial{};
+            for (size_t lane = 0; lane < count; ++lane) partial[lane] = at(uint32_t{}, i + lane);
+            return partial;
+        });
     }
 }
 
@@ -139,7 +238,7 @@ Words FractionOf(Ints positions) {
 }
 
 // Mixes the pixel at each index with the one after it. Inlined, or its vectors pass through memory.
-[[gnu::always_inline]] inline Channels MixWithNext(const uint32_t* pixels, Ints indices, Words fraction) {
+PIXEL_HELPER Channels<Words> MixWithNext(const uint32_t* pixels, Ints indices, Words fraction) {
     const auto pair = [&](int lane) {
         uint64_t both = 0;
         std::memcpy(&both, pixels + indices[lane], sizeof both);
@@ -183,17 +282,31 @@ void WithSamples(const Bitmap& source, Vec2 first, Vec2 step, Use use) {
 
 }  // namespace
 
-void Fill(std::span<uint32_t> target, uint32_t color) {
-    for (size_t i = 0; i < target.size(); i += kLanes)
-        Store(Pixels{} + color, &target[i], std::min(kLanes, target.size() - i));
+// Pixel for pixel, one processor's blend is another's, so the widest that the processor has is picked.
+#if defined(__x86_64__)
+#define WIDE_BLEND __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDE_BLEND
+#endif
+
+WIDE_BLEND void Fill(std::span<uint32_t> target, uint32_t color) {
+    if (target.size() < kLanesOf<WidePixels>) {
+        std::ranges::fill(target, color);
+        return;
+    }
+    const WidePixels colors = WidePixels{} + color;
+    for (size_t i = 0; i + kLanesOf<WidePixels> <= target.size(); i += kLanesOf<WidePixels>)
+        StoreWhole(colors, &target[i]);
+    StoreWhole(colors, &target[target.size() - kLanesOf<WidePixels>]);
 }
 
-void BlendColor(std::span<uint32_t> target, uint32_t color) {
-    Blend(target, kOpaqueWhite, [color](size_t, size_t) { return Pixels{} + color; });
+WIDE_BLEND void BlendColor(std::span<uint32_t> target, uint32_t color) {
+    BlendAnywhere(target, kOpaqueWhite, [color](auto lanes, size_t) { return decltype(lanes){} + color; });
 }
 
-void BlendPixels(std::span<uint32_t> target, const uint32_t* source, uint32_t tint) {
-    Blend(target, tint, [source](size_t i, size_t count) { return Load(source + i, count); });
+WIDE_BLEND void BlendPixels(std::span<uint32_t> target, const uint32_t* source, uint32_t tint) {
+    BlendAnywhere(target, tint,
+                  [source](auto lanes, size_t i) { return LoadWhole<decltype(lanes)>(source + i); });
 }
 
 void BlendSamples(std::span<uint32_t> target, const Bitmap& source, Vec2 first, Vec2 step, uint32_t tint) {

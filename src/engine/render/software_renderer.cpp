@@ -22,7 +22,9 @@ namespace {
 
 // Threads take bands of rows, so none ever touches another's pixels.
 constexpr int kBandHeight = 24;
-constexpr unsigned kMostThreads = 8;
+// Each thread reads the same pictures into caches of its own: past six, a frame takes little less time to
+// wait for and more processor time in all.
+constexpr unsigned kMostThreads = 6;
 
 // The first pixel whose centre is at or past a coordinate. Of two polygons that share an edge, exactly one
 // gets each pixel along it.
@@ -337,36 +339,61 @@ private:
 
 namespace {
 
-// The columns of a row that opaque polygons cover, in order, apart and not touching.
+// The columns of a row that opaque polygons cover, a bit for each: a row may hold many runs of them, and
+// finding a polygon's place among runs costs a mispredicted step for each.
 class Hidden {
 public:
-    void Clear() { runs_.clear(); }
+    void Clear(int width) {
+        words_.assign(static_cast<size_t>(width + kBits - 1) / kBits, 0);
+        any_ = false;
+    }
 
     // Hands over the parts of the columns left visible, left to right.
     template <class Use>
     void ForEachVisible(Columns columns, Use use) const {
-        auto run = std::ranges::upper_bound(runs_, columns.first, {}, &Columns::end);
-        for (; run != runs_.end() && run->first < columns.end; ++run) {
-            if (run->first > columns.first) use(Columns{columns.first, run->first});
-            columns.first = run->end;
+        if (!any_) {
+            use(columns);
+            return;
         }
-        if (columns.first < columns.end) use(columns);
+        for (int x = Next(columns.first, columns.end, false); x < columns.end;) {
+            const int end = Next(x, columns.end, true);
+            use(Columns{x, end});
+            x = Next(end, columns.end, false);
+        }
     }
 
     void Add(Columns columns) {
         if (columns.first >= columns.end) return;
-        const auto from = std::ranges::lower_bound(runs_, columns.first, {}, &Columns::end);
-        const auto to = std::ranges::upper_bound(runs_, columns.end, {}, &Columns::first);
-        if (from == to) {
-            runs_.insert(from, columns);
-            return;
+        any_ = true;
+        const auto mask = [](int from, int to) {  // bits from..to - 1 of a word, with to - from at least 1
+            return (~uint64_t{0} >> (kBits - (to - from))) << from;
+        };
+        const int firstWord = columns.first / kBits;
+        const int lastWord = (columns.end - 1) / kBits;
+        for (int word = firstWord; word <= lastWord; ++word) {
+            const int from = word == firstWord ? columns.first % kBits : 0;
+            const int to = word == lastWord ? (columns.end - 1) % kBits + 1 : kBits;
+            words_[static_cast<size_t>(word)] |= mask(from, to);
         }
-        *from = {std::min(from->first, columns.first), std::max((to - 1)->end, columns.end)};
-        runs_.erase(from + 1, to);
     }
 
 private:
-    std::vector<Columns> runs_;
+    static constexpr int kBits = 64;
+
+    // The first column from x on, short of the end, that is covered or not; else the end.
+    int Next(int x, int end, bool covered) const {
+        while (x < end) {
+            const int base = x - x % kBits;
+            const uint64_t word = words_[static_cast<size_t>(x / kBits)] ^ (covered ? 0 : ~uint64_t{0});
+            const uint64_t from = word & (~uint64_t{0} << (x % kBits));
+            if (from != 0) return std::min(end, base + std::countr_zero(from));
+            x = base + kBits;
+        }
+        return end;
+    }
+
+    std::vector<uint64_t> words_;
+    bool any_ = false;
 };
 
 // Rows of polygons that opaque ones in front cover completely need not be drawn, nor the background there.
@@ -420,7 +447,7 @@ public:
         thread_local BandScratch scratch;
         const int first = band * kBandHeight;
         const int end = std::min(first + kBandHeight, target.height);
-        for (Hidden& row : scratch.rows) row.Clear();
+        for (Hidden& row : scratch.rows) row.Clear(target.width);
         scratch.parts.clear();
         const std::vector<uint32_t>& inBand = bands_[static_cast<size_t>(band)];
         for (auto i = inBand.rbegin(); i != inBand.rend(); ++i) {
