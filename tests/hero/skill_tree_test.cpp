@@ -59,9 +59,9 @@ TEST_F(SkillTreeTest, TalentsUnlockEveryFivePointsOfTheirTree) {
 
 TEST_F(SkillTreeTest, AnUnknownTalentIsLoggedEachTimeAndNotSkilled) {
     testing_support::LogCapture log;
-    const SkillSpec spec = SpecWith(0, 30);
-    EXPECT_FALSE(spec.IsTalentSkilled("flyingKick", TreeOf({{"charge", 4}})));
-    EXPECT_FALSE(spec.IsTalentSkilled("flyingKick", TreeOf({{"charge", 4}})));
+    const SkillSpec skills = SpecWith(0, 30);
+    EXPECT_FALSE(skills.IsTalentSkilled("flyingKick", TreeOf({{"charge", 4}})));
+    EXPECT_FALSE(skills.IsTalentSkilled("flyingKick", TreeOf({{"charge", 4}})));
     EXPECT_EQ(log.Count(engine::LogType::Warning,
                         "\"flyingKick\" is not a known skill, probably it is removed from the skilltree"),
               2);
@@ -70,16 +70,16 @@ TEST_F(SkillTreeTest, AnUnknownTalentIsLoggedEachTimeAndNotSkilled) {
 TEST_F(SkillTreeTest, ATreeTakesThirtyPointsOutsideTaskModeAndFiftyInIt) {
     for (const auto& [tasksOn, cap] : {std::pair{0, 30}, std::pair{1, 50}}) {
         prefs::kTasksOn.Set(tasksOn);
-        SkillSpec spec = SpecWith(2, 29);
+        SkillSpec skills = SpecWith(2, 29);
         int added = 0;
-        while (spec.AddSkillPoint(2)) ++added;
-        EXPECT_EQ(spec.GetPoints(2), cap) << "tasksOn " << tasksOn;
+        while (skills.AddSkillPoint(2)) ++added;
+        EXPECT_EQ(skills.GetPoints(2), cap) << "tasksOn " << tasksOn;
         EXPECT_EQ(added, cap - 29);
     }
-    SkillSpec spec;
-    EXPECT_FALSE(spec.AddSkillPoint(-1));
-    EXPECT_FALSE(spec.AddSkillPoint(5));
-    EXPECT_EQ(spec.GetTotalSpentPoints(), 0);
+    SkillSpec skills;
+    EXPECT_FALSE(skills.AddSkillPoint(-1));
+    EXPECT_FALSE(skills.AddSkillPoint(5));
+    EXPECT_EQ(skills.GetTotalSpentPoints(), 0);
 }
 
 TEST_F(SkillTreeTest, BoostsAndTheirLines) {
@@ -93,18 +93,18 @@ TEST_F(SkillTreeTest, BoostsAndTheirLines) {
         {3, 30, 30.0f, "+30% Armor"}, {1, 0, 0.0f, "+0% Power gain"},
     };
     for (const auto& c : cases) {
-        const SkillSpec spec = SpecWith(c.tree, c.points);
-        EXPECT_FLOAT_EQ(spec.GetBoost(c.tree), c.boost) << c.line;
-        EXPECT_EQ(spec.PrintAttributes(c.tree), c.line);
+        const SkillSpec skills = SpecWith(c.tree, c.points);
+        EXPECT_FLOAT_EQ(skills.GetBoost(c.tree), c.boost) << c.line;
+        EXPECT_EQ(skills.PrintAttributes(c.tree), c.line);
     }
     EXPECT_EQ(SkillSpec().GetBoost(5), 0.0f);
     EXPECT_EQ(SkillSpec::BoostLabel(-1), "");
 }
 
 TEST_F(SkillTreeTest, ResetReturnsEveryPointSpent) {
-    SkillSpec spec(std::vector<int>{3, 0, 4, 5, 0});
-    EXPECT_EQ(spec.Reset(), 12);
-    EXPECT_EQ(spec.Points(), std::vector<int>(5, 0));
+    SkillSpec skills(std::vector<int>{3, 0, 4, 5, 0});
+    EXPECT_EQ(skills.Reset(), 12);
+    EXPECT_EQ(skills.Points(), std::vector<int>(5, 0));
 }
 
 TEST_F(SkillTreeTest, AStoredSpecCountsOnlyTheCountersOfItsTrees) {
