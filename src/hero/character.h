@@ -3,6 +3,7 @@
 #include <span>
 
 #include "hero/hero_hooks.h"
+#include "shared/item_kinds.h"
 
 namespace emberlore {
 
@@ -17,8 +18,7 @@ public:
     // The level that fills the task view's level bar; levels go on past it.
     static constexpr int maxLevel = 60;
 
-    // What an item can roll.
-    enum class ItemAttribute { vitality, strength, protection, luck, crit };
+    using ItemAttribute = emberlore::ItemAttribute;
 
     // The hero's base: his level under the current difficulty.
     Character();

@@ -10,13 +10,11 @@
 #include "frame/id_object.h"
 #include "hero/character.h"
 #include "shared/content_translations.h"
+#include "shared/item_kinds.h"
 
 namespace emberlore {
 
 class Difficulty;
-
-// Also the index of the item's equipment slot and of the list of unequipped items of its kind.
-enum class ItemType { weapon, chest, helm, gloves, legs, shoes };
 
 // One extra attribute of an item and the roll that lowers it.
 struct ItemAttributeRoll {
