@@ -27,6 +27,9 @@ struct MapEncounters {
     std::function<void(bool)> tryShowRating = [](bool) {};
     // At the end of a refresh that reached the hero's cell: the narrator's next lesson, or an announcement.
     std::function<void()> checkTutorials = [] {};
+    // The average item level of the hero's equipped items, which the enemies' tokens compare with; -1 when
+    // there is no inventory to ask.
+    std::function<int()> averageItemLevel = [] { return -1; };
 };
 
 inline MapEncounters& Encounters() {
