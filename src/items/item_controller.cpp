@@ -1,6 +1,8 @@
 #include "items/item_controller.h"
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -35,7 +37,8 @@ constexpr double kDropChance = 0.25;
 constexpr double kLowAreaLuck = 20;
 constexpr int kYoungHeroLevel = 5;  // up to it, a reward fills an empty slot first
 
-// Shares of the slot roll, in the order of its ranges; the weapon's range comes last so armour can leave it out.
+// Shares of the slot roll, in the order of its ranges; the weapon's range comes last so armour can leave it
+// out.
 constexpr int kShoesEnd = 14;
 constexpr int kLegsEnd = 28;
 constexpr int kGlovesEnd = 42;
@@ -57,12 +60,34 @@ bool IsSlot(ItemType type) {
 template <class Read>
 void ReadList(const engine::json::Value& value, std::string_view what, Read read) {
     if (value.kind() != engine::json::Kind::Array) {
-        engine::Log::Warning(engine::Format("An item template file holds no list for {0}; it counts as empty",
-                                            what));
+        engine::Log::Warning(
+            engine::Format("An item template file holds no list for {0}; it counts as empty", what));
         return;
     }
     size_t index = 0;
     for (const engine::json::Value item : value) read(item, index++);
+}
+
+// What the save thread writes while play goes on. It holds copies of the items, so that turning 500 of them
+// into text happens there and not in the frame that changed the inventory. Its copies share the one snapshot,
+// which nothing changes.
+struct InventorySnapshot {
+    static constexpr bool kCopyIsDeep = true;
+    std::shared_ptr<const Inventory> inventory;
+
+    void WriteJson(engine::json::Writer& writer) const { inventory->WriteJson(writer); }
+};
+
+InventorySnapshot SnapshotOf(const Inventory& live) {
+    const auto copy = [](const ItemPtr& item) { return item ? std::make_shared<Item>(*item) : nullptr; };
+    Inventory::Slots slots;
+    std::ranges::transform(live.equippedItems(), slots.begin(), copy);
+    std::vector<ItemPtr> fresh;
+    std::ranges::transform(live.newItems(), std::back_inserter(fresh), copy);
+    Inventory::Lists lists;
+    for (size_t kind = 0; kind < Inventory::kKinds; ++kind)
+        std::ranges::transform(live.itemLists()[kind], std::back_inserter(lists[kind]), copy);
+    return {std::make_shared<const Inventory>(std::move(slots), std::move(fresh), std::move(lists))};
 }
 
 }  // namespace
@@ -113,19 +138,21 @@ void ItemTemplateTable::ReadJson(const engine::json::Value& source) {
     areas.clear();
     ReadList(source, "the areas", [&](const engine::json::Value& area, size_t areaIndex) {
         auto& rarities = areas.emplace_back();
-        ReadList(area, engine::Format("area {0}", areaIndex), [&](const engine::json::Value& list, size_t rarity) {
-            auto& templates = rarities.emplace_back();
-            ReadList(list, engine::Format("rarity {0} of area {1}", rarity, areaIndex),
-                     [&](const engine::json::Value& entry, size_t) {
-                         try {
-                             templates.push_back(engine::json::ReadValue<ItemTemplate>(entry));
-                         } catch (const engine::json::JsonError& error) {
-                             engine::Log::Warning(engine::Format(
-                                 "An item template of rarity {0} in area {1} cannot be read and is left out: {2}",
-                                 rarity, areaIndex, error.what()));
-                         }
-                     });
-        });
+        ReadList(area, engine::Format("area {0}", areaIndex),
+                 [&](const engine::json::Value& list, size_t rarity) {
+                     auto& templates = rarities.emplace_back();
+                     ReadList(list, engine::Format("rarity {0} of area {1}", rarity, areaIndex),
+                              [&](const engine::json::Value& entry, size_t) {
+                                  try {
+                                      templates.push_back(engine::json::ReadValue<ItemTemplate>(entry));
+                                  } catch (const engine::json::JsonError& error) {
+                                      engine::Log::Warning(
+                                          engine::Format("An item template of rarity {0} in area {1} cannot "
+                                                         "be read and is left out: {2}",
+                                                         rarity, areaIndex, error.what()));
+                                  }
+                              });
+                 });
     });
 }
 
@@ -234,9 +261,10 @@ ItemPtr ItemController::CreateItem(int rarity, int level, ItemType itemType) {
     const auto& sets = ItemTemplate::armorNames();
     size_t set = static_cast<size_t>(chosen->kind);
     if (chosen->kind < 0 || set >= sets.size()) {
-        engine::Log::Warning(engine::Format("The armor template \"{0}\" names the unknown naming set {1}; the "
-                                            "first one is used",
-                                            chosen->name, chosen->kind));
+        engine::Log::Warning(
+            engine::Format("The armor template \"{0}\" names the unknown naming set {1}; the "
+                           "first one is used",
+                           chosen->name, chosen->kind));
         set = 0;
     }
     return CreateArmor(rarity, level, *chosen, sets[set].ForType(itemType), itemType);
@@ -259,17 +287,18 @@ const ItemTemplate* ItemController::GetRandomItemTemplate(const ItemTemplateTabl
     return list[static_cast<size_t>(engine::Random::Shared().Next(static_cast<int>(list.size())))];
 }
 
-ItemPtr ItemController::CreateArmor(int rarity, int level, const ItemTemplate& itemTemplate, GameText bodypart,
-                                    ItemType itemType) {
+ItemPtr ItemController::CreateArmor(int rarity, int level, const ItemTemplate& itemTemplate,
+                                    GameText bodypart, ItemType itemType) {
     std::string german = GetName(itemTemplate.name, bodypart.German(), itemTemplate.genetiv, false);
-    return std::make_shared<Item>(rarity, level, std::move(german), GetArmorTranslations(itemTemplate, bodypart),
-                                  itemTemplate.image, itemType);
+    return std::make_shared<Item>(rarity, level, std::move(german),
+                                  GetArmorTranslations(itemTemplate, bodypart), itemTemplate.image, itemType);
 }
 
 std::string ItemController::GetName(std::string_view specificName, std::string_view bodypartName,
                                     bool isGenetiv, bool isTranslation) {
     if (isGenetiv) {
-        const std::string bodypart = isTranslation ? std::string(bodypartName) : CapitalizeFirstLetter(bodypartName);
+        const std::string bodypart =
+            isTranslation ? std::string(bodypartName) : CapitalizeFirstLetter(bodypartName);
         return engine::Format("{0} {1}", bodypart, specificName);
     }
     if (isTranslation) return engine::Format("{0} {1}", specificName, bodypartName);
@@ -301,7 +330,7 @@ std::string ItemController::CapitalizeFirstLetter(std::string_view str) {
 // --- the inventory ---
 
 void ItemController::SaveInventory() const {
-    SaveJson(kInventoryPath, inventory.Clone());
+    SaveJson(kInventoryPath, SnapshotOf(inventory));
 }
 
 void ItemController::AddItem(const ItemPtr& newItem) {

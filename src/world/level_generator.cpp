@@ -300,7 +300,8 @@ void LevelGenerator::MapRefresh() {
         if (hero) {
             hero->HandlingOfQuestmarkers();
             HexagonGame* under = hero->GetUnderlyingHexTile();
-            if (under && prefs::kTasksOn.Get() == 1 && !under->hexagonSave().taskFinished) under->RemoveTask();
+            if (under && prefs::kTasksOn.Get() == 1 && !under->hexagonSave().taskFinished)
+                under->RemoveTask();
             const bool started = under && under->Arrived(true);
             if (!started) Encounters().tryShowRating(false);
             Encounters().checkTutorials();

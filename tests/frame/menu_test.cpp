@@ -8,11 +8,10 @@
 #include "frame/audio/audio_controller.h"
 #include "frame/audio/game_mixers.h"
 #include "frame/files/controller.h"
-#include "shared/language_settings.h"
 #include "frame/startup/setup.h"
+#include "frame/utility.h"
 #include "frame/views/reference_scene.h"
 #include "frame/views/save_position.h"
-#include "frame/utility.h"
 #include "frame/views/side_menu.h"
 #include "items/item_controller.h"
 #include "shared/language_settings.h"
@@ -229,7 +228,8 @@ TEST_F(MenuTest, TheBadgesCountSkillPointsAndNewItemsAlsoWhileTheMenuIsHidden) {
 
     OpenView(ViewIndex::combat);
     ItemController& items = *Utility::GetGameControllerComponent<ItemController>();
-    for (int i = 0; i < 2; ++i) items.AddItem(std::make_shared<Item>(1, 1, "Keule", Translations<>{}, "club", ItemType::weapon));
+    for (int i = 0; i < 2; ++i)
+        items.AddItem(std::make_shared<Item>(1, 1, "Keule", Translations<>{}, "club", ItemType::weapon));
     Prefs::SetInt("playerSkillpoints", 0);
     SideMenu::SkillpointsChanged().Raise();
     OpenView(ViewIndex::level);

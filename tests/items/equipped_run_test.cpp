@@ -60,7 +60,8 @@ protected:
 };
 
 // Six equipped pieces of level 12 and two items the player has not looked at yet, put in the data folder as a
-// save would leave them: the vale's enemies look weaker than they do to a fresh hero, and the badge counts two.
+// save would leave them: the vale's enemies look weaker than they do to a fresh hero, and the badge counts
+// two.
 TEST_F(EquippedRunTest, AHeroBootedWithGearSeesWeakerEnemiesAndTheNewItemsOnTheBadge) {
     StartInTheVale();
     Boot();
@@ -73,7 +74,8 @@ TEST_F(EquippedRunTest, AHeroBootedWithGearSeesWeakerEnemiesAndTheNewItemsOnTheB
 
     Inventory::Slots equipped;
     for (size_t slot = 0; slot < Inventory::kKinds; ++slot) {
-        equipped[slot] = std::make_shared<Item>(2, 12, "Stück", Translations<>{}, "", static_cast<ItemType>(slot));
+        equipped[slot] =
+            std::make_shared<Item>(2, 12, "Stück", Translations<>{}, "", static_cast<ItemType>(slot));
     }
     const auto sword = std::make_shared<Item>(1, 3, "Schwert", Translations<>{}, "", ItemType::weapon);
     const auto cap = std::make_shared<Item>(1, 3, "Kappe", Translations<>{}, "", ItemType::helm);

@@ -24,7 +24,8 @@ namespace {
 using engine::LogType;
 using engine::Random;
 
-// The body-part words of the shoes and the helm, and a pattern that Spanish lacks and Polish has no shoes for.
+// The body-part words of the shoes and the helm, and a pattern that Spanish lacks and Polish has no shoes
+// for.
 constexpr std::string_view kCatalog = R"({"version": 2, "entries": [
     {"key": "ItemTemplate.Boots", "texts": {"de": "schuhe", "en": "Shoes", "fr": "Souliers", "tr": "Ayakkabıları",
                                             "es": "Zapatos", "pl": ""}},
@@ -97,16 +98,27 @@ TEST_F(ItemControllerTest, TheRarityRollWalksTheWholeTableWithTheLuckFactor) {
         int rarity;
     } cases[] = {
         // Luck factor 1: thresholds at 2.5, 10, 40 and 100.
-        {10, 0, 1, 0.0249, 4}, {10, 0, 1, 0.025, 3}, {10, 0, 1, 0.0999, 3}, {10, 0, 1, 0.1, 2},
-        {10, 0, 1, 0.3999, 2}, {10, 0, 1, 0.4, 1},   {10, 0, 1, 0.9999, 1},
+        {10, 0, 1, 0.0249, 4},
+        {10, 0, 1, 0.025, 3},
+        {10, 0, 1, 0.0999, 3},
+        {10, 0, 1, 0.1, 2},
+        {10, 0, 1, 0.3999, 2},
+        {10, 0, 1, 0.4, 1},
+        {10, 0, 1, 0.9999, 1},
         // Below level 10 the cell adds 20 luck: thresholds at 3, 12, 48 and 120.
-        {9, 0, 1, 0.029, 4}, {10, 0, 1, 0.029, 3}, {9, 0, 1, 0.119, 3}, {10, 0, 1, 0.119, 2},
+        {9, 0, 1, 0.029, 4},
+        {10, 0, 1, 0.029, 3},
+        {9, 0, 1, 0.119, 3},
+        {10, 0, 1, 0.119, 2},
         // Out of 40 from rarity 2 on.
-        {10, 0, 2, 0.0624, 4}, {10, 0, 2, 0.0626, 3}, {10, 0, 2, 0.9999, 2},
+        {10, 0, 2, 0.0624, 4},
+        {10, 0, 2, 0.0626, 3},
+        {10, 0, 2, 0.9999, 2},
         // A factor of 0.5 halves the thresholds, so the walk can pass below the minimum.
         {10, -50, 2, 0.9, 1},
         // Nothing under a factor of 0: the minimum.
-        {10, -100, 3, 0.5, 3}, {10, -100, 1, 0.0, 1},
+        {10, -100, 3, 0.5, 3},
+        {10, -100, 1, 0.0, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "cell " << c.cellLevel << ", luck " << c.luck << ", minimum "
@@ -125,11 +137,12 @@ TEST_F(ItemControllerTest, AnEnemyDropsWithinTheChanceInclusiveAndAnEliteAlwaysD
         double dropRoll;
         int rarity;  // with a rarity roll of 0.99 after a drop
     } cases[] = {
-        {9, 0, 0.3, 1},   {9, 0, 0.30001, 0},  {10, 0, 0.25, 1},
-        {10, 0, 0.2501, 0}, {10, 500, 0.5, 2}, {10, 500, 0.5001, 0},
+        {9, 0, 0.3, 1},     {9, 0, 0.30001, 0}, {10, 0, 0.25, 1},
+        {10, 0, 0.2501, 0}, {10, 500, 0.5, 2},  {10, 500, 0.5001, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "cell " << c.cellLevel << ", luck " << c.luck << ", roll " << c.dropRoll);
+        SCOPED_TRACE(testing::Message()
+                     << "cell " << c.cellLevel << ", luck " << c.luck << ", roll " << c.dropRoll);
         prefs::kCurrentHexagonDifficulty.Set(c.cellLevel);
         // The rarity roll only follows a drop.
         Random::Script(ItemController::kRandomOwner,
@@ -154,11 +167,15 @@ TEST_F(ItemControllerTest, AChanceTestRaisesTheProbabilityByTheLuckAndIsInclusiv
         int luck;
         double roll;
         bool passes;
-    } cases[] = {{0.2, 0, 0.2, true}, {0.2, 0, 0.2001, false}, {0.2, 50, 0.3, true}, {0.2, -100, 0.0, true},
+    } cases[] = {{0.2, 0, 0.2, true},
+                 {0.2, 0, 0.2001, false},
+                 {0.2, 50, 0.3, true},
+                 {0.2, -100, 0.0, true},
                  {0.2, -100, 0.0001, false}};
     for (const auto& c : cases) {
         Random::Script(ItemController::kRandomOwner, {c.roll});
-        EXPECT_EQ(items.Roll(c.probability, c.luck), c.passes) << c.probability << ", " << c.luck << ", " << c.roll;
+        EXPECT_EQ(items.Roll(c.probability, c.luck), c.passes)
+            << c.probability << ", " << c.luck << ", " << c.roll;
     }
 }
 
@@ -167,10 +184,9 @@ TEST_F(ItemControllerTest, GoldGrowsWithLuckAndTheDifficultyAndNeverFallsBelowZe
     const struct {
         int difficulty, luck, level, gold;
     } cases[] = {
-        {0, 0, 0, 10},
-        {2, 0, 0, 11},       // 2.5 luck a difficulty level: 10.5, rounded up
-        {0, 100, 17, 32},    // 20 x 1.25^2 = 31.25
-        {0, -1000, 0, 0},    // the amount would be -90
+        {0, 0, 0, 10},     {2, 0, 0, 11},  // 2.5 luck a difficulty level: 10.5, rounded up
+        {0, 100, 17, 32},                  // 20 x 1.25^2 = 31.25
+        {0, -1000, 0, 0},                  // the amount would be -90
         {0, -1000, 60, 0},
     };
     for (const auto& c : cases) {
@@ -185,9 +201,10 @@ TEST_F(ItemControllerTest, TheSlotRollSplitsAtItsBoundariesAndArmorNeverGivesAWe
     const struct {
         int n;
         ItemType type;
-    } cases[] = {{0, ItemType::shoes},  {13, ItemType::shoes},  {14, ItemType::legs},   {27, ItemType::legs},
-                 {28, ItemType::gloves}, {41, ItemType::gloves}, {42, ItemType::helm},  {55, ItemType::helm},
-                 {56, ItemType::chest}, {73, ItemType::chest},  {74, ItemType::weapon}, {99, ItemType::weapon}};
+    } cases[] = {{0, ItemType::shoes},  {13, ItemType::shoes},  {14, ItemType::legs},
+                 {27, ItemType::legs},  {28, ItemType::gloves}, {41, ItemType::gloves},
+                 {42, ItemType::helm},  {55, ItemType::helm},   {56, ItemType::chest},
+                 {73, ItemType::chest}, {74, ItemType::weapon}, {99, ItemType::weapon}};
     for (const auto& c : cases) {
         Random::Script(ItemController::kRandomOwner, {(c.n + 0.5) / 100.0});
         EXPECT_EQ(items.RollForType(false), c.type) << c.n;
@@ -260,8 +277,7 @@ TEST_F(ItemControllerTest, TheTemplateComesFromTheAreaElseFromEveryAreaInOrder) 
 
 TEST_F(ItemControllerTest, TheDataFolderShadowsTheTemplatesAndItsShapeFaultsReadAsEmptyLists) {
     // Area 0 is no list, rarity 1 of area 1 is none, a template is a number: only "Kolben" is left.
-    WriteDataFile("JSON/Items/weapons.json",
-                  R"([{"x": 1}, [[], "nope", [3, {"name": "Kolben"}]], 5])");
+    WriteDataFile("JSON/Items/weapons.json", R"([{"x": 1}, [[], "nope", [3, {"name": "Kolben"}]], 5])");
     testing_support::LogCapture log;
     ItemController& items = Wake();
     EXPECT_GE(log.Count(LogType::Warning, "item template"), 4);
@@ -321,7 +337,8 @@ TEST_F(ItemControllerTest, NamesAreJoinedByTheirOrderAndTheFirstLetterIsUpperCas
         {"", "Boots", false, true, " Boots"},
     };
     for (const auto& c : names) {
-        EXPECT_EQ(ItemController::GetName(c.specific, c.bodypart, c.genetiv, c.translation), c.name) << c.name;
+        EXPECT_EQ(ItemController::GetName(c.specific, c.bodypart, c.genetiv, c.translation), c.name)
+            << c.name;
     }
     for (const auto& [text, capitalised] : {std::pair{"", ""},
                                             {"äbc", "Äbc"},
