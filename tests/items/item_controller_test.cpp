@@ -291,6 +291,16 @@ TEST_F(ItemControllerTest, TheDataFolderShadowsTheTemplatesAndItsShapeFaultsRead
     EXPECT_TRUE(items.CreateItem(1, 3, ItemType::helm));
 }
 
+TEST_F(ItemControllerTest, AnArmorTemplateOfAnUnknownNamingSetTakesTheFirstSet) {
+    WriteDataFile("JSON/Items/armor.json", R"([[[], [{"name": "Stahl", "kind": 7}], [], [], []]])");
+    testing_support::LogCapture log;
+    ItemController& items = Wake();
+    const ItemPtr helm = items.CreateItem(1, 3, ItemType::helm);
+    ASSERT_TRUE(helm);
+    EXPECT_EQ(helm->name, "Stahlhelm");
+    EXPECT_EQ(log.Count(LogType::Warning, "unknown naming set 7"), 1);
+}
+
 TEST_F(ItemControllerTest, WithNoTemplateLeftNoItemIsMadeAndTheLogSaysSo) {
     WriteDataFile("JSON/Items/armor.json", "[[[], [], [], [], []]]");
     testing_support::LogCapture log;
