@@ -21,6 +21,7 @@
 #include "frame/views/reference_scene.h"
 #include "frame/views/side_menu.h"
 #include "hero/char_controller.h"
+#include "items/item_controller.h"
 
 namespace emberlore {
 
@@ -49,6 +50,8 @@ void BuildControllers() {
     gameController->AddComponent<LoadingManager>();
     gameController->AddComponent<Controller>();
     gameController->AddComponent<CharController>();
+    gameController->AddComponent<ItemController>()->charController =
+        gameController->GetComponent<CharController>();
     AddSoundSource(*gameController);
 
     BuildAudioController();

@@ -7,6 +7,7 @@
 #include "hero/difficulty.h"
 #include "hero/difficulty_views.h"
 #include "hero/hero_hooks.h"
+#include "items/item_controller.h"
 #include "services/online/analytics_manager.h"
 #include "services/online/app_rating_manager.h"
 #include "services/online/attribution_analytics.h"
@@ -25,6 +26,22 @@ namespace {
 
 CharController* Hero() {
     return Utility::GetGameControllerComponent<CharController>();
+}
+
+ItemController* Items() {
+    return Utility::GetGameControllerComponent<ItemController>();
+}
+
+void HookUpItems() {
+    HeroServices().equipment = [] {
+        const ItemController* items = Items();
+        return items ? items->GetEquipmentSums() : EquipmentSums{};
+    };
+    Encounters().averageItemLevel = [] {
+        const ItemController* items = Items();
+        return items ? items->inventory.CalculateAverageItemLevel() : -1;
+    };
+    ItemServices().addItemLevel = [](int score) { LeaderboardController::AddItemLevel(score); };
 }
 
 void HookUpHero() {
@@ -75,6 +92,7 @@ void HookUpServices() {
     frame.ensureSaveUpToDate = SaveMigration::EnsureUpToDate;
     Encounters().tryShowRating = [](bool forceShow) { AppRatingManager::TryShowRating(forceShow); };
     HookUpHero();
+    HookUpItems();
 }
 
 }  // namespace emberlore

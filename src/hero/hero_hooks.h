@@ -42,7 +42,7 @@ struct MerchantPerks {
 // the reward panel, the services and the settings view. The program puts in those that exist; the others
 // stand in here with answers that count nothing, so a hero is exactly what his level and skills make him.
 struct HeroHooks {
-    // Until the inventory is built, nothing is equipped.
+    // The inventory's sums; nothing is equipped when there is no inventory.
     std::function<EquipmentSums()> equipment = [] { return EquipmentSums{}; };
     // Until bonuses are sold, none is bought.
     std::function<MerchantPerks()> merchantPerks = [] { return MerchantPerks{}; };

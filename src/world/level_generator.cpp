@@ -123,6 +123,7 @@ void LevelGenerator::LoadLevel() {
         SaveLevel();
     }
     CreateSceneCells();
+    HexagonGame::ChangeAverageItemLevel(Encounters().averageItemLevel());
     DistributeTasks();
     DistributeEnemies(enemies);
     DistributeQuests();
@@ -294,17 +295,27 @@ void LevelGenerator::MapRefresh() {
     if (dead) {
         if (hero) hero->SetPlayerToCheckpoint();
         if (menu) menu->ChangeScene(ViewIndex::dialog);
-    } else if (hero) {
-        hero->HandlingOfQuestmarkers();
-        HexagonGame* under = hero->GetUnderlyingHexTile();
-        if (under && prefs::kTasksOn.Get() == 1 && !under->hexagonSave().taskFinished) under->RemoveTask();
-        const bool started = under && under->Arrived(true);
-        if (!started) Encounters().tryShowRating(false);
-        Encounters().checkTutorials();
+    } else {
+        RenewEnemyTokens();
+        if (hero) {
+            hero->HandlingOfQuestmarkers();
+            HexagonGame* under = hero->GetUnderlyingHexTile();
+            if (under && prefs::kTasksOn.Get() == 1 && !under->hexagonSave().taskFinished)
+                under->RemoveTask();
+            const bool started = under && under->Arrived(true);
+            if (!started) Encounters().tryShowRating(false);
+            Encounters().checkTutorials();
+        }
     }
     refreshing_ = false;
     SaveLevelProgress();
     RunPendingRefresh();
+}
+
+// New gear since the last refresh changes how strong every enemy looks; otherwise the tokens stand.
+void LevelGenerator::RenewEnemyTokens() {
+    if (!HexagonGame::ChangeAverageItemLevel(Encounters().averageItemLevel())) return;
+    for (HexagonGame* cell : HexTiles()) cell->ChangeEnemyToken();
 }
 
 void LevelGenerator::Respawn(const HexagonGame* freed) {

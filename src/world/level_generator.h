@@ -83,6 +83,7 @@ private:
     void CreateSceneCells();
     void DistributeEnemies(const std::vector<Enemy>& enemies);
     void Respawn(const HexagonGame* freed);
+    void RenewEnemyTokens();
 
     engine::Random pseudoRandom_;
     engine::WeakRef<engine::GameObject> levelGo_;

@@ -10,9 +10,10 @@ class Enemy;
 class HexagonGame;
 
 // What the map asks of the parts of the game that stand on it: the narrator's lessons, the choice before a
-// forced fight, the hero's experience, the difficulty and the review prompt. The program puts in each part's
-// answer (src/app/services_hookup.cpp); a map built alone, as in its tests, plays on with these. The
-// narrator's lessons and the choice before a forced fight are not built yet, so the program leaves theirs.
+// forced fight, the hero's experience and gear, the difficulty and the review prompt. The program puts in
+// each part's answer (src/app/services_hookup.cpp); a map built alone, as in its tests, plays on with these.
+// The narrator's lessons and the choice before a forced fight are not built yet, so the program leaves
+// theirs.
 struct MapEncounters {
     // False while an open lesson of the narrator forbids fighting.
     std::function<bool()> isAllowingCombat = [] { return true; };
@@ -27,6 +28,9 @@ struct MapEncounters {
     std::function<void(bool)> tryShowRating = [](bool) {};
     // At the end of a refresh that reached the hero's cell: the narrator's next lesson, or an announcement.
     std::function<void()> checkTutorials = [] {};
+    // The average item level of the hero's equipped items, which the enemies' tokens compare with; -1 when
+    // there is no inventory to ask.
+    std::function<int()> averageItemLevel = [] { return -1; };
 };
 
 inline MapEncounters& Encounters() {

@@ -8,11 +8,12 @@
 #include "frame/audio/audio_controller.h"
 #include "frame/audio/game_mixers.h"
 #include "frame/files/controller.h"
-#include "shared/language_settings.h"
 #include "frame/startup/setup.h"
+#include "frame/utility.h"
 #include "frame/views/reference_scene.h"
 #include "frame/views/save_position.h"
 #include "frame/views/side_menu.h"
+#include "items/item_controller.h"
 #include "shared/language_settings.h"
 #include "support/running_game_test.h"
 #include "support/touch.h"
@@ -216,9 +217,6 @@ TEST_F(MenuTest, TheSecondButtonOpensTheTasksInTaskModeAndElseTheLeaderboards) {
 }
 
 TEST_F(MenuTest, TheBadgesCountSkillPointsAndNewItemsAlsoWhileTheMenuIsHidden) {
-    struct Items final : engine::Component, NewItemSource {
-        int GetNewItemCount() const override { return 12; }
-    };
     const auto badge = [](GameObject* object) {
         return object->activeInHierarchy() ? object->GetComponentInChildren<engine::ui::Text>()->text
                                            : "hidden";
@@ -229,13 +227,14 @@ TEST_F(MenuTest, TheBadgesCountSkillPointsAndNewItemsAlsoWhileTheMenuIsHidden) {
     EXPECT_EQ(badge(sideMenu().newItemDisplay), "hidden");
 
     OpenView(ViewIndex::combat);
-    menu().gameObject().AddComponent<Items>();
-    SideMenu::NewItemListChanged().Raise();
+    ItemController& items = *Utility::GetGameControllerComponent<ItemController>();
+    for (int i = 0; i < 2; ++i)
+        items.AddItem(std::make_shared<Item>(1, 1, "Keule", Translations<>{}, "club", ItemType::weapon));
     Prefs::SetInt("playerSkillpoints", 0);
     SideMenu::SkillpointsChanged().Raise();
     OpenView(ViewIndex::level);
     EXPECT_EQ(badge(sideMenu().newSkillpointDisplay), "hidden");
-    EXPECT_EQ(badge(sideMenu().newItemDisplay), "12");
+    EXPECT_EQ(badge(sideMenu().newItemDisplay), "2");
 }
 
 // --- moves between areas -------------------------------------------------------------------------------

@@ -10,11 +10,14 @@
 #include "support/named_case.h"
 
 #include "engine/json/json.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/store/file_system.h"
 #include "engine/store/paths.h"
 #include "frame/app_version.h"
 #include "frame/preference_keys.h"
+#include "world/hexagon_avatar.h"
 #include "world/hexagon_game.h"
+#include "world/map_encounters.h"
 #include "world/map_fixture.h"
 #include "world/way_finder.h"
 
@@ -94,6 +97,29 @@ TEST_F(LevelGeneratorTest, EnemiesComeFromTheListAndABadIndexLeavesTheCellEmpty)
     EXPECT_FALSE(CellAt(2, 0).NormalEnemy.has_value());
     EXPECT_TRUE(CellAt(1, 0).hexagonSave().enemyFinished) << "a cell without enemy counts as cleared";
     EXPECT_EQ(generator().CellsWithEnemy(1).size(), 1u);
+}
+
+TEST_F(LevelGeneratorTest, TheTokensFollowTheHerosItemLevelAndAreRenewedOnlyWhenItChanges) {
+    int itemLevel = 0;
+    Encounters().averageItemLevel = [&] { return itemLevel; };
+    BootOn({"@r", " .."});
+    const HexagonGame& rat = CellAt(0, 1);
+    HexagonEnemy& figure = *rat.enemyFigure();
+    const auto token = [&] { return figure.enemyToken->sprite; };
+    EXPECT_EQ(HexagonGame::averageItemLevel(), 0);
+    const int weakHeroToken = rat.GetEnemy()->TokenIndex(0, rat.hexagon().enemyLevelBasis);
+    ASSERT_GT(weakHeroToken, 0);
+    EXPECT_EQ(token(), figure.tokenSprites.at(static_cast<size_t>(weakHeroToken)));
+
+    // Cleared, to see whether a refresh sets it again.
+    figure.enemyToken->sprite = nullptr;
+    generator().RequestRefresh();
+    EXPECT_EQ(token(), nullptr) << "the same item level leaves the tokens as they are";
+
+    itemLevel = 1000;
+    generator().RequestRefresh();
+    EXPECT_EQ(HexagonGame::averageItemLevel(), 1000);
+    EXPECT_EQ(token(), figure.tokenSprites.at(0));
 }
 
 TEST_F(LevelGeneratorTest, ALinkToACellThatIsNotThereIsLoggedAndLeftOut) {
