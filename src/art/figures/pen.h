@@ -41,6 +41,11 @@ public:
 
     bool IsBlank() const { return marks_.empty(); }
     engine::Picture ToPicture(Vec2 pivot) const;
+    // What the part's forms cover in sketch space, outlines included and glows left out; empty for a blank
+    // pen.
+    engine::Rect Extent() const;
+    // Paints the part in sketch space, for pictures that show several parts at once.
+    void PaintOn(engine::Painter& painter) const;
 
     float opacity = 1.0f;
 
@@ -62,6 +67,7 @@ private:
 // A whole figure in its rest pose: a pen for each part, all in sketch space.
 struct Sketch {
     Pen& operator[](BodyPart part) { return pens[static_cast<size_t>(part)]; }
+    const Pen& operator[](BodyPart part) const { return pens[static_cast<size_t>(part)]; }
     Vec2 Joint(Bone bone) const { return JointOf(shape, bone); }
 
     FigureShape shape = FigureShape::Human;
