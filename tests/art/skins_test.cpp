@@ -222,9 +222,11 @@ TEST_F(SkinsTest, PartsBackToFrontFollowTheDressedFiguresOrders) {
         NewFigure(skin);
         Wear(skin);
         const std::vector<BodyPart> parts = PartsBackToFront(skin);
-        EXPECT_EQ(std::set<BodyPart>(parts.begin(), parts.end()).size(), kBodyPartCount) << CombatSkinName(skin);
+        EXPECT_EQ(std::set<BodyPart>(parts.begin(), parts.end()).size(), kBodyPartCount)
+            << CombatSkinName(skin);
         for (size_t i = 1; i < parts.size(); ++i) {
-            EXPECT_LE(Part(BodyPartName(parts[i - 1])).sortingOrder, Part(BodyPartName(parts[i])).sortingOrder)
+            EXPECT_LE(Part(BodyPartName(parts[i - 1])).sortingOrder,
+                      Part(BodyPartName(parts[i])).sortingOrder)
                 << CombatSkinName(skin) << ": " << BodyPartName(parts[i - 1]) << " before "
                 << BodyPartName(parts[i]);
         }
