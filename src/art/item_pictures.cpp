@@ -78,7 +78,7 @@ engine::Picture WeaponPicture(const WeaponRow& row) {
     auto pen = std::make_shared<Pen>();
     const Palette palette = WeaponPalette(row.glow);
     pen->At({}, {1, 1}, row.tilt, [&] { row.piece(*pen, palette); });
-    const Rect extent = pen->Extent();
+    const Rect extent = pen->Extent(true);
     const float side = std::max(extent.width, extent.height) * 1.1f;
     return Square([pen, centre = extent.center(), side](Painter& p) {
         InSquare(p, centre, side, [&] { pen->PaintOn(p); });
@@ -90,8 +90,8 @@ engine::Picture WeaponPicture(const WeaponRow& row) {
 engine::Picture Portrait(CombatSkin skin) {
     return Square([skin](Painter& p) {
         const Sketch sketch = SketchOf(skin);
-        Rect head = sketch[BodyPart::Head].Extent();
-        if (head.IsEmpty()) head = sketch[BodyPart::Torso].Extent();
+        Rect head = sketch[BodyPart::Head].Extent(false);
+        if (head.IsEmpty()) head = sketch[BodyPart::Torso].Extent(false);
         // Measured from the neck up, so that a long beard does not shrink the face; as wide as the head, so
         // that a beast's long snout fits.
         const float side = std::max(

@@ -172,11 +172,11 @@ void Pen::Paint(engine::Painter& painter, const std::vector<Mark>& marks) {
     }
 }
 
-engine::Rect Pen::Extent() const {
+engine::Rect Pen::Extent(bool withGlows) const {
     if (IsBlank()) return {};
     Bounds bounds;
     for (const Mark& mark : marks_) {
-        if (mark.brush.kind != Brush::Kind::Radial) bounds.Add(mark.path, mark.lineWidth / 2);
+        if (withGlows || mark.brush.kind != Brush::Kind::Radial) bounds.Add(mark.path, mark.lineWidth / 2);
     }
     return engine::Rect::Between(bounds.low, bounds.high);
 }

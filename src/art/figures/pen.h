@@ -41,9 +41,9 @@ public:
 
     bool IsBlank() const { return marks_.empty(); }
     engine::Picture ToPicture(Vec2 pivot) const;
-    // What the part's forms cover in sketch space, outlines included and glows left out; empty for a blank
-    // pen.
-    engine::Rect Extent() const;
+    // What the part covers in sketch space, outlines included; empty for a blank pen. Glows fade out towards
+    // their edge, so a tight frame may leave them out.
+    engine::Rect Extent(bool withGlows) const;
     // Paints the part in sketch space, for pictures that show several parts at once.
     void PaintOn(engine::Painter& painter) const;
 
