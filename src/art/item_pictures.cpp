@@ -120,13 +120,3 @@ void RegisterItemPictures() {
 }
 
 }  // namespace emberlore::art
-
-namespace emberlore::item_pictures {
-
-std::vector<std::string_view> WeaponNames() {
-    std::vector<std::string_view> names;
-    for (const auto& row : art::kWeapons) names.push_back(row.name);
-    return names;
-}
-
-}  // namespace emberlore::item_pictures

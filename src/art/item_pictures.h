@@ -1,19 +1,15 @@
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 // The pictures of items and of the figures they are worn by.
 namespace emberlore::item_pictures {
 
-// Followed by a name of WeaponNames(): the weapon lying from the lower left to the upper right. Square.
+// Followed by the name of a weapon of src/art/figures/arms.h ("Longsword"): the weapon lying from the lower
+// left to the upper right. Square.
 inline constexpr char kWeaponFolder[] = "Images/Weapons/";
 // Followed by a skin's name: the head and shoulders of a figure in that skin, facing left. Square. A
 // fighter's portrait, and the picture of the armour that dresses the hero in the skin.
 inline constexpr char kEnemyFolder[] = "Images/Enemies/";
 
 inline constexpr int kSide = 256;
-
-std::vector<std::string_view> WeaponNames();
 
 }  // namespace emberlore::item_pictures

@@ -45,12 +45,10 @@ protected:
     // The member names the game reads, so that a misspelt one is not silently ignored.
     static void ExpectTemplate(const TemplateFile& file, const Value& entry) {
         ASSERT_EQ(entry.kind(), Kind::Object);
-        for (const Value member : entry) {
-            const std::set<std::string_view> known =
-                file.armor ? std::set<std::string_view>{"name", "genetiv", "kind", "translations", "image"}
-                           : std::set<std::string_view>{"name", "genetiv", "translations", "image"};
-            EXPECT_TRUE(known.contains(member.key())) << member.key();
-        }
+        const std::set<std::string_view> known =
+            file.armor ? std::set<std::string_view>{"name", "genetiv", "kind", "translations", "image"}
+                       : std::set<std::string_view>{"name", "genetiv", "translations", "image"};
+        for (const Value member : entry) EXPECT_TRUE(known.contains(member.key())) << member.key();
         EXPECT_NE(Text(entry, "name"), "");
         ASSERT_TRUE(entry.Find("genetiv"));
         EXPECT_EQ(entry.Find("genetiv")->kind(), Kind::Bool);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "art/figures/rig.h"
-
 #include "engine/core/component.h"
 #include "shared/combat_skin.h"
 
