@@ -8,6 +8,7 @@ void RegisterPictures() {
     RegisterTilePictures();
     RegisterMapPictures();
     RegisterScenePictures();
+    RegisterItemPictures();
 }
 
 }  // namespace emberlore::art

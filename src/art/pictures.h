@@ -10,5 +10,6 @@ void RegisterIconPictures();
 void RegisterTilePictures();
 void RegisterMapPictures();
 void RegisterScenePictures();
+void RegisterItemPictures();
 
 }  // namespace emberlore::art

@@ -216,5 +216,22 @@ TEST_F(SkinsTest, TheCombinerCallsBackAfterItsStartOrAtOnce) {
     EXPECT_THAT(partsSeen, testing::ElementsAre(17, 17));
 }
 
+// Portraits stack the parts themselves; they must agree with what a dressed figure shows.
+TEST_F(SkinsTest, PartsBackToFrontFollowTheDressedFiguresOrders) {
+    for (const CombatSkin skin : SkinsWithOwnLook()) {
+        NewFigure(skin);
+        Wear(skin);
+        const std::vector<BodyPart> parts = PartsBackToFront(skin);
+        EXPECT_EQ(std::set<BodyPart>(parts.begin(), parts.end()).size(), kBodyPartCount)
+            << CombatSkinName(skin);
+        for (size_t i = 1; i < parts.size(); ++i) {
+            EXPECT_LE(Part(BodyPartName(parts[i - 1])).sortingOrder,
+                      Part(BodyPartName(parts[i])).sortingOrder)
+                << CombatSkinName(skin) << ": " << BodyPartName(parts[i - 1]) << " before "
+                << BodyPartName(parts[i]);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace emberlore

@@ -16,10 +16,7 @@ struct SketchedSkins {
 };
 
 std::vector<engine::SpritePtr> RegisterParts(CombatSkin skin) {
-    figure_art::Sketch sketch{.shape = FigureShapeOf(skin)};
-    if (const auto* creature = figure_art::FindCreature(skin)) creature->draw(sketch, creature->palette);
-    if (const auto* folk = figure_art::FindFolk(skin)) DrawFolk(sketch, *folk);
-
+    const figure_art::Sketch sketch = SketchOf(skin);
     std::vector<engine::SpritePtr> sprites;
     for (size_t i = 0; i < kBodyPartCount; ++i) {
         const auto part = static_cast<BodyPart>(i);
@@ -32,6 +29,13 @@ std::vector<engine::SpritePtr> RegisterParts(CombatSkin skin) {
 }
 
 }  // namespace
+
+figure_art::Sketch SketchOf(CombatSkin skin) {
+    figure_art::Sketch sketch{.shape = FigureShapeOf(skin)};
+    if (const auto* creature = figure_art::FindCreature(skin)) creature->draw(sketch, creature->palette);
+    if (const auto* folk = figure_art::FindFolk(skin)) DrawFolk(sketch, *folk);
+    return sketch;
+}
 
 FigureShape FigureShapeOf(CombatSkin skin) {
     const auto* creature = figure_art::FindCreature(LookOf(skin));

@@ -34,15 +34,6 @@ constexpr BoneRow kBones[kBoneCount] = {
     {"LowerArmBone_R", Bone::ArmR},  {"HandBone_R", Bone::LowerArmR},
 };
 
-// From back to front.
-constexpr std::pair<BodyPart, int> kPartOrders[kBodyPartCount] = {
-    {BodyPart::Back, 0},   {BodyPart::UpperArmL, 1}, {BodyPart::Weapon, 1},    {BodyPart::LowerArmL, 2},
-    {BodyPart::ShinL, 2},  {BodyPart::ShinR, 2},     {BodyPart::ShoulderL, 3}, {BodyPart::ThighL, 3},
-    {BodyPart::ShoeL, 3},  {BodyPart::ThighR, 3},    {BodyPart::ShoeR, 3},     {BodyPart::Torso, 4},
-    {BodyPart::Head, 5},   {BodyPart::UpperArmR, 6}, {BodyPart::LowerArmR, 6}, {BodyPart::ShoulderR, 7},
-    {BodyPart::Shield, 7},
-};
-
 // Weapons are drawn upright and held leaning forward.
 constexpr float kWeaponLean = 18.0f;
 constexpr float kTrailStartAboveGrip = 6.0f;

@@ -172,6 +172,20 @@ void Pen::Paint(engine::Painter& painter, const std::vector<Mark>& marks) {
     }
 }
 
+engine::Rect Pen::Extent(bool withGlows) const {
+    if (IsBlank()) return {};
+    Bounds bounds;
+    for (const Mark& mark : marks_) {
+        if (withGlows || mark.brush.kind != Brush::Kind::Radial) bounds.Add(mark.path, mark.lineWidth / 2);
+    }
+    return engine::Rect::Between(bounds.low, bounds.high);
+}
+
+void Pen::PaintOn(engine::Painter& painter) const {
+    const auto paint = [&] { Paint(painter, marks_); };
+    opacity < 1 ? painter.Translucent(opacity, paint) : paint();
+}
+
 engine::Picture Pen::ToPicture(Vec2 pivot) const {
     Bounds bounds;
     for (const Mark& mark : marks_) bounds.Add(mark.path, mark.lineWidth / 2 + kMargin);

@@ -41,6 +41,11 @@ public:
 
     bool IsBlank() const { return marks_.empty(); }
     engine::Picture ToPicture(Vec2 pivot) const;
+    // What the part covers in sketch space, outlines included; empty for a blank pen. Glows fade out towards
+    // their edge, so a tight frame may leave them out.
+    engine::Rect Extent(bool withGlows) const;
+    // Paints the part in sketch space, for pictures that show several parts at once.
+    void PaintOn(engine::Painter& painter) const;
 
     float opacity = 1.0f;
 
@@ -62,6 +67,7 @@ private:
 // A whole figure in its rest pose: a pen for each part, all in sketch space.
 struct Sketch {
     Pen& operator[](BodyPart part) { return pens[static_cast<size_t>(part)]; }
+    const Pen& operator[](BodyPart part) const { return pens[static_cast<size_t>(part)]; }
     Vec2 Joint(Bone bone) const { return JointOf(shape, bone); }
 
     FigureShape shape = FigureShape::Human;

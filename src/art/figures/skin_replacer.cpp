@@ -1,5 +1,6 @@
 #include "art/figures/skin_replacer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,21 @@ void SkinReplacer::ReplaceSprites(CombatSkin combatSkin, engine::GameObject& fig
 
     SetDrawingOrder(combatSkin, parts);
     if (xTrailEndPoint) xTrailEndPoint->transform().SetLocalPosition({0, TrailEnd(combatSkin), 0});
+}
+
+std::vector<BodyPart> PartsBackToFront(CombatSkin skin) {
+    std::map<BodyPart, int> orders(std::begin(kPartOrders), std::end(kPartOrders));
+    for (const OrderRule& rule : OrderRules()) {
+        if (!Contains(rule.skins, skin)) continue;
+        for (const auto& [part, order] : rule.orders) orders[part] = order;
+    }
+    const FigureShape shape = FigureShapeOf(skin);
+    std::vector<BodyPart> parts;
+    for (const auto& [part, order] : kPartOrders) parts.push_back(part);
+    std::ranges::stable_sort(parts, {}, [&](BodyPart part) {
+        return std::pair{orders[part], static_cast<int>(BoneOf(shape, part))};
+    });
+    return parts;
 }
 
 SkinReplacer* BuildSkinReplacer(engine::GameObject* parent) {

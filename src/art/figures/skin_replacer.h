@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
+#include "art/figures/rig.h"
 #include "engine/core/component.h"
 #include "shared/combat_skin.h"
 
@@ -34,6 +36,9 @@ private:
 
     std::map<CombatSkin, Skin*> skinMapping_;
 };
+
+// The parts of a figure dressed in the skin as its renderers draw them, from back to front.
+std::vector<BodyPart> PartsBackToFront(CombatSkin skin);
 
 // Adds an object "SkinReplacer" that holds all of the game's skins. Nothing is drawn until a skin is worn.
 SkinReplacer* BuildSkinReplacer(engine::GameObject* parent = nullptr);
