@@ -25,9 +25,9 @@ inline std::string FixturePath(const std::string& relative) {
 // without tracks, so a test knows to the frame when a hit lands.
 struct TestFighterAnimations {
     static constexpr double kStartLength = 0.1;
-    static constexpr double kActionLength = 0.5;  // taunt, drink, die, normalAnim, fastAnim
-    static constexpr double kHitTime = 0.25;      // normalAnim deals "normal1", fastAnim "fast"
-    static constexpr double kCancelTime = 0.4;    // normalAnim's CancelAttack
+    static constexpr double kActionLength = 0.5;    // taunt, drink, die, normalAnim, fastAnim
+    static constexpr double kHitTime = 0.25;        // normalAnim deals "normal1", fastAnim "fast"
+    static constexpr double kCancelTime = 0.4;      // normalAnim's CancelAttack
     static constexpr double kReactionLength = 0.3;  // damage, hard damage, staggering
 
     static std::shared_ptr<const engine::AnimatorController> Load() {

@@ -59,27 +59,26 @@ HealthController* FighterOf(engine::Animator& animator) {
 
 }  // namespace
 
-engine::Signal<HealthController&, HealthController&, const HealthController::Hit&, HealthController::AttackReaction>&
+engine::Signal<HealthController&, HealthController&, const HealthController::Hit&,
+               HealthController::AttackReaction>&
 HealthController::HitSent() {
     return engine::Service<CombatEvents>().hitSent;
 }
 
 HealthController::AttackReaction HealthController::SendHit(HealthController& defender, const Hit& hit) {
-    const AttackReaction reaction = defender.ReceiveDamage(hit.damage, hit.stunDuration, hit.isBleedingStacking,
-                                                           hit.bleedingDamage, hit.ignoringBlock, hit.crit,
-                                                           hit.staggering);
+    const AttackReaction reaction =
+        defender.ReceiveDamage(hit.damage, hit.stunDuration, hit.isBleedingStacking, hit.bleedingDamage,
+                               hit.ignoringBlock, hit.crit, hit.staggering);
     HitSent().Raise(*this, defender, hit, reaction);
     return reaction;
 }
 
 void HealthController::RegisterStateBehaviours() {
-    engine::Animator::RegisterBehaviour("CombatStartState", [](engine::Animator& animator) {
-        animator.SetBool(kIsStartComplete, true);
-    });
+    engine::Animator::RegisterBehaviour(
+        "CombatStartState", [](engine::Animator& animator) { animator.SetBool(kIsStartComplete, true); });
     // A hit that lands as an action begins must not end that action at once.
-    engine::Animator::RegisterBehaviour("CombatActionState", [](engine::Animator& animator) {
-        animator.ResetTrigger(kChangeDefaultState);
-    });
+    engine::Animator::RegisterBehaviour(
+        "CombatActionState", [](engine::Animator& animator) { animator.ResetTrigger(kChangeDefaultState); });
     engine::Animator::RegisterBehaviour("CombatDefaultState", [](engine::Animator& animator) {
         if (animator.GetInteger(kDefaultState) != static_cast<int>(DefaultState::dead))
             animator.SetInteger(kActionState, 0);
@@ -87,7 +86,8 @@ void HealthController::RegisterStateBehaviours() {
     });
 }
 
-HealthController::HealthController(std::string_view randomOwner) : random(engine::Random::Fresh(randomOwner)) {}
+HealthController::HealthController(std::string_view randomOwner)
+    : random(engine::Random::Fresh(randomOwner)) {}
 
 void HealthController::Awake() {
     RegisterStateBehaviours();
@@ -110,7 +110,8 @@ void HealthController::Heal(double percent) {
     // The dead stay dead: a late heal would show life in a fighter that lies on the ground.
     if (IsDead()) return;
     const float onePercent = static_cast<float>(maxHealth) / 100.0f;
-    healthpoints = std::min(maxHealth, healthpoints + static_cast<int>(static_cast<double>(onePercent) * percent));
+    healthpoints =
+        std::min(maxHealth, healthpoints + static_cast<int>(static_cast<double>(onePercent) * percent));
     UpdateLifebar();
 }
 
@@ -183,8 +184,8 @@ void HealthController::ChangeActionState(ActionState newState) {
     anim->SetTrigger(kChangeActionState);
 }
 
-void HealthController::ApplyDamage(int damage, double stunDuration, bool isBleedingStacking, double bleedingDamage,
-                                   bool isBlocking, bool crit, bool staggering) {
+void HealthController::ApplyDamage(int damage, double stunDuration, bool isBleedingStacking,
+                                   double bleedingDamage, bool isBlocking, bool crit, bool staggering) {
     if (disabled) {
         damage = 0;
         bleedingDamage = 0.0;
@@ -317,7 +318,8 @@ void HealthController::SetBleedingEffect() {
 
 int HealthController::ConvertBleedingToDamage() {
     int sum = 0;
-    for (const std::deque<int>& stack : bleedingStacks) sum = std::accumulate(stack.begin(), stack.end(), sum);
+    for (const std::deque<int>& stack : bleedingStacks)
+        sum = std::accumulate(stack.begin(), stack.end(), sum);
     StopBleeding();
     StopEffectSign(bleedingSign.get());
     return sum;
@@ -366,7 +368,9 @@ void HealthController::ShowImmuneSign(engine::GameObject* sign) {
 }
 
 void HealthController::ShowDamageSign(bool crit, int damage) {
-    engine::GameObject* sign = IsUninterruptible() ? scratchSign.get() : crit ? critSign.get() : bloodSign.get();
+    engine::GameObject* sign = IsUninterruptible() ? scratchSign.get()
+                               : crit              ? critSign.get()
+                                                   : bloodSign.get();
     ShowSign(sign, damage);
 }
 

@@ -33,7 +33,8 @@ std::string DirectionName(CombatTouch::Direction direction) {
 // "leftDown L3 up R-" is a new attack finger 3 judged as swiping up, and no block finger.
 class TouchProbe final : public engine::Component {
 public:
-    std::unique_ptr<CombatTouchController> controller = CombatTouchController::GetPlatformSpecificTouchController();
+    std::unique_ptr<CombatTouchController> controller =
+        CombatTouchController::GetPlatformSpecificTouchController();
     std::string seen;
 
 private:
@@ -41,7 +42,8 @@ private:
         controller->CheckTouches();
         static constexpr const char* kEventNames[] = {"rightDown", "rightUp", "leftDown", "leftUp"};
         seen.clear();
-        for (Events event : controller->LastEvents()) seen += std::string(kEventNames[static_cast<int>(event)]) + " ";
+        for (Events event : controller->LastEvents())
+            seen += std::string(kEventNames[static_cast<int>(event)]) + " ";
         const auto describe = [](char side, const std::optional<CombatTouch>& touch) {
             if (!touch) return std::string(1, side) + "-";
             return side + std::to_string(touch->touchId) + " " + DirectionName(touch->GetDirection());

@@ -34,7 +34,8 @@ public:
     bool IsUninterruptible() const override { return uninterruptible; }
     bool IsEnemyRestricted() const override { return restricted; }
     AttackReaction ReceiveDamage(double damage, double stunDuration, bool isBleedingStacking,
-                                 double bleedingDamage, bool ignoringBlock, bool crit, bool staggering) override {
+                                 double bleedingDamage, bool ignoringBlock, bool crit,
+                                 bool staggering) override {
         if (IsDead()) return AttackReaction::dead;
         const bool blocked = IsBlocking() && !ignoringBlock;
         ApplyDamage(static_cast<int>(blocked ? damage * 0.2 : damage), stunDuration, isBleedingStacking,
@@ -85,8 +86,10 @@ protected:
         auto* fighter = figure->AddComponent<TestFighter>();
         fighter->maxHealth = fighter->healthpoints = 1000;
         fighter->combatManager = &scene_;
-        for (const auto& [sign, signName] : {std::pair{&fighter->bloodSign, "Blood"}, {&fighter->critSign, "Crit"},
-                                             {&fighter->scratchSign, "Scratch"}, {&fighter->missSign, "Miss"}})
+        for (const auto& [sign, signName] : {std::pair{&fighter->bloodSign, "Blood"},
+                                             {&fighter->critSign, "Crit"},
+                                             {&fighter->scratchSign, "Scratch"},
+                                             {&fighter->missSign, "Miss"}})
             *sign = NumberSign(signName, figure);
         fighter->stunSign = NumberSign("Stun", figure);
         fighter->bleedingSign = EffectSign("Bleeding");
@@ -102,9 +105,11 @@ protected:
 
     // The number sign on show, as "Name number", or "" when none is.
     std::string OpenSign() const {
-        for (GameObject* sign : {fighter_->bloodSign.get(), fighter_->critSign.get(), fighter_->scratchSign.get()}) {
+        for (GameObject* sign :
+             {fighter_->bloodSign.get(), fighter_->critSign.get(), fighter_->scratchSign.get()}) {
             if (sign->activeSelf())
-                return sign->name() + " " + sign->FindChild("DamageText")->GetComponent<engine::WorldText>()->text;
+                return sign->name() + " " +
+                       sign->FindChild("DamageText")->GetComponent<engine::WorldText>()->text;
         }
         return "";
     }
@@ -149,7 +154,8 @@ TEST_P(ApplyDamageTest, RunsTheStepsThatApply) {
     fighter().uninterruptible = test.uninterruptible;
     fighter().restricted = test.restricted;
 
-    fighter().ApplyDamage(test.damage, test.stun, false, test.bleeding, test.blocking, test.crit, test.staggering);
+    fighter().ApplyDamage(test.damage, test.stun, false, test.bleeding, test.blocking, test.crit,
+                          test.staggering);
 
     EXPECT_EQ(fighter().healthpoints, test.expectedHealth);
     EXPECT_EQ(OpenSign(), test.expectedSign);
@@ -159,38 +165,82 @@ TEST_P(ApplyDamageTest, RunsTheStepsThatApply) {
     EXPECT_EQ(scene_.deaths, test.expectedDefault == Default::dead ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hits, ApplyDamageTest,
-    testing::Values(
-        DamageCase{.name = "PlainHit", .expectedHealth = 70, .expectedSign = "Blood 30",
-                   .expectedAction = Action::damageAnim, .expectedDefault = Default::idle},
-        DamageCase{.name = "CritShowsTheCritSign", .crit = true, .expectedHealth = 70, .expectedSign = "Crit 30",
-                   .expectedAction = Action::damageAnim, .expectedDefault = Default::idle},
-        DamageCase{.name = "BleedingTicksAtOnce", .bleeding = 10, .expectedHealth = 68, .expectedSign = "Blood 30",
-                   .expectedAction = Action::damageAnim, .expectedDefault = Default::idle,
-                   .expectedBleeding = true},
-        DamageCase{.name = "UninterruptibleBleedsButIsNotStunned", .uninterruptible = true, .stun = 2, .bleeding = 10,
-                   .staggering = true, .expectedHealth = 68, .expectedSign = "Scratch 30",
-                   .expectedAction = Action::defaultAnim, .expectedDefault = Default::idle,
-                   .expectedBleeding = true},
-        DamageCase{.name = "BlockedOnlyDrains", .damage = 6, .stun = 2, .bleeding = 10, .blocking = true,
-                   .staggering = true, .expectedHealth = 94, .expectedSign = "",
-                   .expectedAction = Action::defaultAnim, .expectedDefault = Default::idle},
-        DamageCase{.name = "KillingHitStopsAtTheDrain", .health = 20, .stun = 2, .bleeding = 10, .staggering = true,
-                   .expectedHealth = 0, .expectedSign = "Blood 30", .expectedAction = Action::dieAnim,
-                   .expectedDefault = Default::dead},
-        DamageCase{.name = "StunRatherThanStagger", .stun = 1.5, .staggering = true, .expectedHealth = 70,
-                   .expectedSign = "Blood 30", .expectedAction = Action::damageAnim,
-                   .expectedDefault = Default::stunned},
-        DamageCase{.name = "StaggerWithoutStun", .staggering = true, .expectedHealth = 70, .expectedSign = "Blood 30",
-                   .expectedAction = Action::staggeringAnim, .expectedDefault = Default::idle},
-        DamageCase{.name = "RestrictedPlaysNoDamageButIsStunned", .restricted = true, .stun = 1, .expectedHealth = 70,
-                   .expectedSign = "Blood 30", .expectedAction = Action::defaultAnim,
-                   .expectedDefault = Default::stunned},
-        DamageCase{.name = "DisabledShowsZeroAndKeepsItsLife", .disabled = true, .bleeding = 10, .expectedHealth = 100,
-                   .expectedSign = "Blood 0", .expectedAction = Action::damageAnim,
-                   .expectedDefault = Default::idle}),
-    testing_support::CaseName);
+INSTANTIATE_TEST_SUITE_P(Hits, ApplyDamageTest,
+                         testing::Values(DamageCase{.name = "PlainHit",
+                                                    .expectedHealth = 70,
+                                                    .expectedSign = "Blood 30",
+                                                    .expectedAction = Action::damageAnim,
+                                                    .expectedDefault = Default::idle},
+                                         DamageCase{.name = "CritShowsTheCritSign",
+                                                    .crit = true,
+                                                    .expectedHealth = 70,
+                                                    .expectedSign = "Crit 30",
+                                                    .expectedAction = Action::damageAnim,
+                                                    .expectedDefault = Default::idle},
+                                         DamageCase{.name = "BleedingTicksAtOnce",
+                                                    .bleeding = 10,
+                                                    .expectedHealth = 68,
+                                                    .expectedSign = "Blood 30",
+                                                    .expectedAction = Action::damageAnim,
+                                                    .expectedDefault = Default::idle,
+                                                    .expectedBleeding = true},
+                                         DamageCase{.name = "UninterruptibleBleedsButIsNotStunned",
+                                                    .uninterruptible = true,
+                                                    .stun = 2,
+                                                    .bleeding = 10,
+                                                    .staggering = true,
+                                                    .expectedHealth = 68,
+                                                    .expectedSign = "Scratch 30",
+                                                    .expectedAction = Action::defaultAnim,
+                                                    .expectedDefault = Default::idle,
+                                                    .expectedBleeding = true},
+                                         DamageCase{.name = "BlockedOnlyDrains",
+                                                    .damage = 6,
+                                                    .stun = 2,
+                                                    .bleeding = 10,
+                                                    .blocking = true,
+                                                    .staggering = true,
+                                                    .expectedHealth = 94,
+                                                    .expectedSign = "",
+                                                    .expectedAction = Action::defaultAnim,
+                                                    .expectedDefault = Default::idle},
+                                         DamageCase{.name = "KillingHitStopsAtTheDrain",
+                                                    .health = 20,
+                                                    .stun = 2,
+                                                    .bleeding = 10,
+                                                    .staggering = true,
+                                                    .expectedHealth = 0,
+                                                    .expectedSign = "Blood 30",
+                                                    .expectedAction = Action::dieAnim,
+                                                    .expectedDefault = Default::dead},
+                                         DamageCase{.name = "StunRatherThanStagger",
+                                                    .stun = 1.5,
+                                                    .staggering = true,
+                                                    .expectedHealth = 70,
+                                                    .expectedSign = "Blood 30",
+                                                    .expectedAction = Action::damageAnim,
+                                                    .expectedDefault = Default::stunned},
+                                         DamageCase{.name = "StaggerWithoutStun",
+                                                    .staggering = true,
+                                                    .expectedHealth = 70,
+                                                    .expectedSign = "Blood 30",
+                                                    .expectedAction = Action::staggeringAnim,
+                                                    .expectedDefault = Default::idle},
+                                         DamageCase{.name = "RestrictedPlaysNoDamageButIsStunned",
+                                                    .restricted = true,
+                                                    .stun = 1,
+                                                    .expectedHealth = 70,
+                                                    .expectedSign = "Blood 30",
+                                                    .expectedAction = Action::defaultAnim,
+                                                    .expectedDefault = Default::stunned},
+                                         DamageCase{.name = "DisabledShowsZeroAndKeepsItsLife",
+                                                    .disabled = true,
+                                                    .bleeding = 10,
+                                                    .expectedHealth = 100,
+                                                    .expectedSign = "Blood 0",
+                                                    .expectedAction = Action::damageAnim,
+                                                    .expectedDefault = Default::idle}),
+                         testing_support::CaseName);
 
 // Bleedings over time: what each tick takes, and when, in seconds from the first start.
 struct BleedingCase {
@@ -227,7 +277,8 @@ TEST_P(BleedingTest, TicksEveryTwoSecondsInOneChain) {
     while (engine::Time::time() - begin < 25.0) {
         while (next < test.events.size() && test.events[next].at <= engine::Time::time() - begin + 1e-9) {
             const auto& event = test.events[next++];
-            if (event.kind == BleedingCase::Event::start) fighter().StartBleeding(event.damage, event.stacking);
+            if (event.kind == BleedingCase::Event::start)
+                fighter().StartBleeding(event.damage, event.stacking);
             if (event.kind == BleedingCase::Event::stop) fighter().StopBleeding();
             if (event.kind == BleedingCase::Event::convert) fighter().ConvertBleedingToDamage();
             record();
@@ -256,41 +307,49 @@ std::vector<std::pair<double, int>> EveryTwoSeconds(double from, int count, int 
 
 INSTANTIATE_TEST_SUITE_P(
     Timelines, BleedingTest,
-    testing::Values(
-        BleedingCase{.name = "ThreeTicksAtLeastOne", .events = {{Bleed::start, 0, 3}},
-                     .expectedTicks = EveryTwoSeconds(0, 5, 1)},
-        BleedingCase{.name = "FiftyTwoTicksTen", .events = {{Bleed::start, 0, 52}},
-                     .expectedTicks = EveryTwoSeconds(0, 5, 10)},
-        BleedingCase{.name = "NonStackingLengthensTheFirst",
-                     .events = {{Bleed::start, 0, 52}, {Bleed::start, 1, 52}},
-                     .expectedTicks = EveryTwoSeconds(0, 10, 10)},
-        BleedingCase{.name = "StackingAddsTheTops",
-                     .events = {{Bleed::start, 0, 52, true}, {Bleed::start, 1, 3, true}},
-                     .expectedTicks = {{0, 10}, {2, 11}, {4, 11}, {6, 11}, {8, 11}, {10, 1}}},
-        BleedingCase{.name = "DeathByATick", .health = 15, .events = {{Bleed::start, 0, 52}},
-                     .expectedTicks = {{0, 10}, {2, 5}}, .expectedDeaths = 1},
-        BleedingCase{.name = "NewChainAfterStopBleeding",
-                     .events = {{Bleed::start, 0, 52}, {Bleed::stop, 1}, {Bleed::start, 1.5, 3}},
-                     .expectedTicks = [] {
-                         auto ticks = EveryTwoSeconds(1.5, 5, 1);
-                         ticks.insert(ticks.begin(), {0.0, 10});
-                         return ticks;
-                     }()},
-        BleedingCase{.name = "NewChainAfterConvertingToDamage",
-                     .events = {{Bleed::start, 0, 52}, {Bleed::convert, 1}, {Bleed::start, 1.5, 3}},
-                     .expectedTicks =
-                         [] {
-                             auto ticks = EveryTwoSeconds(1.5, 5, 1);
-                             ticks.insert(ticks.begin(), {0.0, 10});
-                             return ticks;
-                         }()},
-        BleedingCase{.name = "NewChainAfterTheLastTick",
-                     .events = {{Bleed::start, 0, 3}, {Bleed::start, 9, 3}},
-                     .expectedTicks = [] {
-                         auto ticks = EveryTwoSeconds(0, 5, 1);
-                         for (const auto& tick : EveryTwoSeconds(9, 5, 1)) ticks.push_back(tick);
-                         return ticks;
-                     }()}),
+    testing::Values(BleedingCase{.name = "ThreeTicksAtLeastOne",
+                                 .events = {{Bleed::start, 0, 3}},
+                                 .expectedTicks = EveryTwoSeconds(0, 5, 1)},
+                    BleedingCase{.name = "FiftyTwoTicksTen",
+                                 .events = {{Bleed::start, 0, 52}},
+                                 .expectedTicks = EveryTwoSeconds(0, 5, 10)},
+                    BleedingCase{.name = "NonStackingLengthensTheFirst",
+                                 .events = {{Bleed::start, 0, 52}, {Bleed::start, 1, 52}},
+                                 .expectedTicks = EveryTwoSeconds(0, 10, 10)},
+                    BleedingCase{.name = "StackingAddsTheTops",
+                                 .events = {{Bleed::start, 0, 52, true}, {Bleed::start, 1, 3, true}},
+                                 .expectedTicks = {{0, 10}, {2, 11}, {4, 11}, {6, 11}, {8, 11}, {10, 1}}},
+                    BleedingCase{.name = "DeathByATick",
+                                 .health = 15,
+                                 .events = {{Bleed::start, 0, 52}},
+                                 .expectedTicks = {{0, 10}, {2, 5}},
+                                 .expectedDeaths = 1},
+                    BleedingCase{.name = "NewChainAfterStopBleeding",
+                                 .events = {{Bleed::start, 0, 52}, {Bleed::stop, 1}, {Bleed::start, 1.5, 3}},
+                                 .expectedTicks =
+                                     [] {
+                                         auto ticks = EveryTwoSeconds(1.5, 5, 1);
+                                         ticks.insert(ticks.begin(), {0.0, 10});
+                                         return ticks;
+                                     }()},
+                    BleedingCase{
+                        .name = "NewChainAfterConvertingToDamage",
+                        .events = {{Bleed::start, 0, 52}, {Bleed::convert, 1}, {Bleed::start, 1.5, 3}},
+                        .expectedTicks =
+                            [] {
+                                auto ticks = EveryTwoSeconds(1.5, 5, 1);
+                                ticks.insert(ticks.begin(), {0.0, 10});
+                                return ticks;
+                            }()},
+                    BleedingCase{.name = "NewChainAfterTheLastTick",
+                                 .events = {{Bleed::start, 0, 3}, {Bleed::start, 9, 3}},
+                                 .expectedTicks =
+                                     [] {
+                                         auto ticks = EveryTwoSeconds(0, 5, 1);
+                                         for (const auto& tick : EveryTwoSeconds(9, 5, 1))
+                                             ticks.push_back(tick);
+                                         return ticks;
+                                     }()}),
     testing_support::CaseName);
 
 TEST_F(HealthControllerTest, ConvertingBleedingGivesEveryTickLeft) {
