@@ -108,45 +108,30 @@ TEST_P(CombatAnimatorTest, DefaultStatesFollowTheirTriggerAndDeathStays) {
 constexpr const char* kHuman = "Prefabs/Figures/Human";
 constexpr const char* kBeast = "Prefabs/Figures/Beast";
 
-INSTANTIATE_TEST_SUITE_P(
-    Shipped, CombatAnimatorTest,
-    testing::Values(
-        ActionCase{"HeroTaunt", "CombatHero", kHuman, false, Action::tauntAnim, "Taunt", "", "Idle"},
-        ActionCase{"HeroNormal", "CombatHero", kHuman, false, Action::normalAnim, "Normal",
-                   "DealDamage:normal1", "Idle"},
-        ActionCase{"HeroDamage", "CombatHero", kHuman, false, Action::damageAnim, "Damage", "", "Idle"},
-        ActionCase{"HeroHardDamage", "CombatHero", kHuman, false, Action::hardDamageAnim, "HardDamage", "",
-                   "Idle"},
-        ActionCase{"HeroStaggering", "CombatHero", kHuman, false, Action::staggeringAnim, "Staggering", "",
-                   "Idle"},
-        ActionCase{"HeroDrink", "CombatHero", kHuman, false, Action::drinkAnim, "Drink", "", "Idle"},
-        ActionCase{"EnemyTaunt", "CombatEnemy", kHuman, false, Action::tauntAnim, "Taunt", "", "Idle"},
-        ActionCase{"EnemyBeastTauntOnAHuman", "CombatEnemy", kHuman, false, Action::beastTaunt, "Taunt", "",
-                   "Idle"},
-        ActionCase{"EnemyFast", "CombatEnemy", kHuman, false, Action::fastAnim, "Fast", "DealDamage:fast",
-                   "Idle"},
-        ActionCase{"EnemyDamage", "CombatEnemy", kHuman, false, Action::damageAnim, "Damage", "", "Idle"},
-        ActionCase{"EnemyHardDamage", "CombatEnemy", kHuman, false, Action::hardDamageAnim, "HardDamage", "",
-                   "Idle"},
-        ActionCase{"EnemyStaggering", "CombatEnemy", kHuman, false, Action::staggeringAnim, "Staggering", "",
-                   "Idle"},
-        ActionCase{"BeastTaunt", "CombatEnemy", kBeast, true, Action::beastTaunt, "BeastTaunt", "",
-                   "BeastIdle"},
-        ActionCase{"BeastHumanTaunt", "CombatEnemy", kBeast, true, Action::tauntAnim, "BeastTaunt", "",
-                   "BeastIdle"},
-        ActionCase{"BeastFast", "CombatEnemy", kBeast, true, Action::fastAnim, "BeastFast", "DealDamage:fast",
-                   "BeastIdle"},
-        ActionCase{"BeastDamage", "CombatEnemy", kBeast, true, Action::damageAnim, "BeastDamage", "",
-                   "BeastIdle"},
-        ActionCase{"BeastHardDamage", "CombatEnemy", kBeast, true, Action::hardDamageAnim, "BeastHardDamage",
-                   "", "BeastIdle"},
-        ActionCase{"BeastStaggering", "CombatEnemy", kBeast, true, Action::staggeringAnim, "BeastStaggering",
-                   "", "BeastIdle"},
-        ActionCase{"SnakeFast", "CombatEnemy", "Prefabs/Figures/Snake", true, Action::fastAnim, "BeastFast",
-                   "DealDamage:fast", "BeastIdle"},
-        ActionCase{"DragonFast", "CombatEnemy", "Prefabs/Figures/Dragon", true, Action::fastAnim, "BeastFast",
-                   "DealDamage:fast", "BeastIdle"}),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Shipped, CombatAnimatorTest, testing::Values(
+    ActionCase{"HeroTaunt", "CombatHero", kHuman, false, Action::tauntAnim, "Taunt", "", "Idle"},
+    ActionCase{"HeroNormal", "CombatHero", kHuman, false, Action::normalAnim, "Normal", "DealDamage:normal1", "Idle"},
+    ActionCase{"HeroDamage", "CombatHero", kHuman, false, Action::damageAnim, "Damage", "", "Idle"},
+    ActionCase{"HeroHardDamage", "CombatHero", kHuman, false, Action::hardDamageAnim, "HardDamage", "", "Idle"},
+    ActionCase{"HeroStaggering", "CombatHero", kHuman, false, Action::staggeringAnim, "Staggering", "", "Idle"},
+    ActionCase{"HeroDrink", "CombatHero", kHuman, false, Action::drinkAnim, "Drink", "", "Idle"},
+    ActionCase{"EnemyTaunt", "CombatEnemy", kHuman, false, Action::tauntAnim, "Taunt", "", "Idle"},
+    ActionCase{"EnemyBeastTauntOnAHuman", "CombatEnemy", kHuman, false, Action::beastTaunt, "Taunt", "", "Idle"},
+    ActionCase{"EnemyFast", "CombatEnemy", kHuman, false, Action::fastAnim, "Fast", "DealDamage:fast", "Idle"},
+    ActionCase{"EnemyDamage", "CombatEnemy", kHuman, false, Action::damageAnim, "Damage", "", "Idle"},
+    ActionCase{"EnemyHardDamage", "CombatEnemy", kHuman, false, Action::hardDamageAnim, "HardDamage", "", "Idle"},
+    ActionCase{"EnemyStaggering", "CombatEnemy", kHuman, false, Action::staggeringAnim, "Staggering", "", "Idle"},
+    ActionCase{"BeastTaunt", "CombatEnemy", kBeast, true, Action::beastTaunt, "BeastTaunt", "", "BeastIdle"},
+    ActionCase{"BeastHumanTaunt", "CombatEnemy", kBeast, true, Action::tauntAnim, "BeastTaunt", "", "BeastIdle"},
+    ActionCase{"BeastFast", "CombatEnemy", kBeast, true, Action::fastAnim, "BeastFast", "DealDamage:fast", "BeastIdle"},
+    ActionCase{"BeastDamage", "CombatEnemy", kBeast, true, Action::damageAnim, "BeastDamage", "", "BeastIdle"},
+    ActionCase{"BeastHardDamage", "CombatEnemy", kBeast, true, Action::hardDamageAnim, "BeastHardDamage", "", "BeastIdle"},
+    ActionCase{"BeastStaggering", "CombatEnemy", kBeast, true, Action::staggeringAnim, "BeastStaggering", "", "BeastIdle"},
+    ActionCase{"SnakeFast", "CombatEnemy", "Prefabs/Figures/Snake", true, Action::fastAnim, "BeastFast", "DealDamage:fast", "BeastIdle"},
+    ActionCase{"DragonFast", "CombatEnemy", "Prefabs/Figures/Dragon", true, Action::fastAnim, "BeastFast", "DealDamage:fast", "BeastIdle"}),
     testing_support::CaseName);
+// clang-format on
 
 }  // namespace
 }  // namespace emberlore

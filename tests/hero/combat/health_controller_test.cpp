@@ -165,82 +165,42 @@ TEST_P(ApplyDamageTest, RunsTheStepsThatApply) {
     EXPECT_EQ(scene_.deaths, test.expectedDefault == Default::dead ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hits, ApplyDamageTest,
-                         testing::Values(DamageCase{.name = "PlainHit",
-                                                    .expectedHealth = 70,
-                                                    .expectedSign = "Blood 30",
-                                                    .expectedAction = Action::damageAnim,
-                                                    .expectedDefault = Default::idle},
-                                         DamageCase{.name = "CritShowsTheCritSign",
-                                                    .crit = true,
-                                                    .expectedHealth = 70,
-                                                    .expectedSign = "Crit 30",
-                                                    .expectedAction = Action::damageAnim,
-                                                    .expectedDefault = Default::idle},
-                                         DamageCase{.name = "BleedingTicksAtOnce",
-                                                    .bleeding = 10,
-                                                    .expectedHealth = 68,
-                                                    .expectedSign = "Blood 30",
-                                                    .expectedAction = Action::damageAnim,
-                                                    .expectedDefault = Default::idle,
-                                                    .expectedBleeding = true},
-                                         DamageCase{.name = "UninterruptibleBleedsButIsNotStunned",
-                                                    .uninterruptible = true,
-                                                    .stun = 2,
-                                                    .bleeding = 10,
-                                                    .staggering = true,
-                                                    .expectedHealth = 68,
-                                                    .expectedSign = "Scratch 30",
-                                                    .expectedAction = Action::defaultAnim,
-                                                    .expectedDefault = Default::idle,
-                                                    .expectedBleeding = true},
-                                         DamageCase{.name = "BlockedOnlyDrains",
-                                                    .damage = 6,
-                                                    .stun = 2,
-                                                    .bleeding = 10,
-                                                    .blocking = true,
-                                                    .staggering = true,
-                                                    .expectedHealth = 94,
-                                                    .expectedSign = "",
-                                                    .expectedAction = Action::defaultAnim,
-                                                    .expectedDefault = Default::idle},
-                                         DamageCase{.name = "KillingHitStopsAtTheDrain",
-                                                    .health = 20,
-                                                    .stun = 2,
-                                                    .bleeding = 10,
-                                                    .staggering = true,
-                                                    .expectedHealth = 0,
-                                                    .expectedSign = "Blood 30",
-                                                    .expectedAction = Action::dieAnim,
-                                                    .expectedDefault = Default::dead},
-                                         DamageCase{.name = "StunRatherThanStagger",
-                                                    .stun = 1.5,
-                                                    .staggering = true,
-                                                    .expectedHealth = 70,
-                                                    .expectedSign = "Blood 30",
-                                                    .expectedAction = Action::damageAnim,
-                                                    .expectedDefault = Default::stunned},
-                                         DamageCase{.name = "StaggerWithoutStun",
-                                                    .staggering = true,
-                                                    .expectedHealth = 70,
-                                                    .expectedSign = "Blood 30",
-                                                    .expectedAction = Action::staggeringAnim,
-                                                    .expectedDefault = Default::idle},
-                                         DamageCase{.name = "RestrictedPlaysNoDamageButIsStunned",
-                                                    .restricted = true,
-                                                    .stun = 1,
-                                                    .expectedHealth = 70,
-                                                    .expectedSign = "Blood 30",
-                                                    .expectedAction = Action::defaultAnim,
-                                                    .expectedDefault = Default::stunned},
-                                         DamageCase{.name = "DisabledShowsZeroAndKeepsItsLife",
-                                                    .disabled = true,
-                                                    .bleeding = 10,
-                                                    .expectedHealth = 100,
-                                                    .expectedSign = "Blood 0",
-                                                    .expectedAction = Action::damageAnim,
-                                                    .expectedDefault = Default::idle}),
-                         testing_support::CaseName);
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Hits, ApplyDamageTest, testing::Values(
+    DamageCase{.name = "PlainHit",
+               .expectedHealth = 70, .expectedSign = "Blood 30", .expectedAction = Action::damageAnim,
+               .expectedDefault = Default::idle},
+    DamageCase{.name = "CritShowsTheCritSign", .crit = true,
+               .expectedHealth = 70, .expectedSign = "Crit 30", .expectedAction = Action::damageAnim,
+               .expectedDefault = Default::idle},
+    DamageCase{.name = "BleedingTicksAtOnce", .bleeding = 10,
+               .expectedHealth = 68, .expectedSign = "Blood 30", .expectedAction = Action::damageAnim,
+               .expectedDefault = Default::idle, .expectedBleeding = true},
+    DamageCase{.name = "UninterruptibleBleedsButIsNotStunned", .uninterruptible = true, .stun = 2, .bleeding = 10,
+               .staggering = true,
+               .expectedHealth = 68, .expectedSign = "Scratch 30", .expectedAction = Action::defaultAnim,
+               .expectedDefault = Default::idle, .expectedBleeding = true},
+    DamageCase{.name = "BlockedOnlyDrains", .damage = 6, .stun = 2, .bleeding = 10, .blocking = true,
+               .staggering = true,
+               .expectedHealth = 94, .expectedSign = "", .expectedAction = Action::defaultAnim,
+               .expectedDefault = Default::idle},
+    DamageCase{.name = "KillingHitStopsAtTheDrain", .health = 20, .stun = 2, .bleeding = 10, .staggering = true,
+               .expectedHealth = 0, .expectedSign = "Blood 30", .expectedAction = Action::dieAnim,
+               .expectedDefault = Default::dead},
+    DamageCase{.name = "StunRatherThanStagger", .stun = 1.5, .staggering = true,
+               .expectedHealth = 70, .expectedSign = "Blood 30", .expectedAction = Action::damageAnim,
+               .expectedDefault = Default::stunned},
+    DamageCase{.name = "StaggerWithoutStun", .staggering = true,
+               .expectedHealth = 70, .expectedSign = "Blood 30", .expectedAction = Action::staggeringAnim,
+               .expectedDefault = Default::idle},
+    DamageCase{.name = "RestrictedPlaysNoDamageButIsStunned", .restricted = true, .stun = 1,
+               .expectedHealth = 70, .expectedSign = "Blood 30", .expectedAction = Action::defaultAnim,
+               .expectedDefault = Default::stunned},
+    DamageCase{.name = "DisabledShowsZeroAndKeepsItsLife", .disabled = true, .bleeding = 10,
+               .expectedHealth = 100, .expectedSign = "Blood 0", .expectedAction = Action::damageAnim,
+               .expectedDefault = Default::idle}),
+    testing_support::CaseName);
+// clang-format on
 
 // Bleedings over time: what each tick takes, and when, in seconds from the first start.
 struct BleedingCase {
@@ -253,7 +213,7 @@ struct BleedingCase {
     };
     int health = 1000;
     std::vector<Event> events;
-    std::vector<std::pair<double, int>> expectedTicks;
+    std::vector<std::pair<double, int>> expectedTicks;  // (seconds, damage)
     int expectedDeaths = 0;
 
     friend std::ostream& operator<<(std::ostream& out, const BleedingCase& test) { return out << test.name; }
@@ -269,8 +229,7 @@ TEST_P(BleedingTest, TicksEveryTwoSecondsInOneChain) {
     int last = fighter().healthpoints;
     const auto record = [&] {
         if (fighter().healthpoints == last) return;
-        const double elapsed = std::round((engine::Time::time() - begin) * 10.0) / 10.0;
-        ticks.emplace_back(elapsed, last - fighter().healthpoints);
+        ticks.emplace_back(engine::Time::time() - begin, last - fighter().healthpoints);
         last = fighter().healthpoints;
     };
     size_t next = 0;
@@ -299,58 +258,41 @@ TEST_P(BleedingTest, TicksEveryTwoSecondsInOneChain) {
 }
 
 using Bleed = BleedingCase::Event;
-std::vector<std::pair<double, int>> EveryTwoSeconds(double from, int count, int damage) {
-    std::vector<std::pair<double, int>> ticks;
+using Ticks = std::vector<std::pair<double, int>>;
+
+Ticks EveryTwoSeconds(double from, int count, int damage) {
+    Ticks ticks;
     for (int i = 0; i < count; ++i) ticks.emplace_back(from + 2.0 * i, damage);
     return ticks;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Timelines, BleedingTest,
-    testing::Values(BleedingCase{.name = "ThreeTicksAtLeastOne",
-                                 .events = {{Bleed::start, 0, 3}},
-                                 .expectedTicks = EveryTwoSeconds(0, 5, 1)},
-                    BleedingCase{.name = "FiftyTwoTicksTen",
-                                 .events = {{Bleed::start, 0, 52}},
-                                 .expectedTicks = EveryTwoSeconds(0, 5, 10)},
-                    BleedingCase{.name = "NonStackingLengthensTheFirst",
-                                 .events = {{Bleed::start, 0, 52}, {Bleed::start, 1, 52}},
-                                 .expectedTicks = EveryTwoSeconds(0, 10, 10)},
-                    BleedingCase{.name = "StackingAddsTheTops",
-                                 .events = {{Bleed::start, 0, 52, true}, {Bleed::start, 1, 3, true}},
-                                 .expectedTicks = {{0, 10}, {2, 11}, {4, 11}, {6, 11}, {8, 11}, {10, 1}}},
-                    BleedingCase{.name = "DeathByATick",
-                                 .health = 15,
-                                 .events = {{Bleed::start, 0, 52}},
-                                 .expectedTicks = {{0, 10}, {2, 5}},
-                                 .expectedDeaths = 1},
-                    BleedingCase{.name = "NewChainAfterStopBleeding",
-                                 .events = {{Bleed::start, 0, 52}, {Bleed::stop, 1}, {Bleed::start, 1.5, 3}},
-                                 .expectedTicks =
-                                     [] {
-                                         auto ticks = EveryTwoSeconds(1.5, 5, 1);
-                                         ticks.insert(ticks.begin(), {0.0, 10});
-                                         return ticks;
-                                     }()},
-                    BleedingCase{
-                        .name = "NewChainAfterConvertingToDamage",
-                        .events = {{Bleed::start, 0, 52}, {Bleed::convert, 1}, {Bleed::start, 1.5, 3}},
-                        .expectedTicks =
-                            [] {
-                                auto ticks = EveryTwoSeconds(1.5, 5, 1);
-                                ticks.insert(ticks.begin(), {0.0, 10});
-                                return ticks;
-                            }()},
-                    BleedingCase{.name = "NewChainAfterTheLastTick",
-                                 .events = {{Bleed::start, 0, 3}, {Bleed::start, 9, 3}},
-                                 .expectedTicks =
-                                     [] {
-                                         auto ticks = EveryTwoSeconds(0, 5, 1);
-                                         for (const auto& tick : EveryTwoSeconds(9, 5, 1))
-                                             ticks.push_back(tick);
-                                         return ticks;
-                                     }()}),
+Ticks Then(Ticks first, const Ticks& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Timelines, BleedingTest, testing::Values(
+    BleedingCase{.name = "ThreeTicksAtLeastOne", .events = {{Bleed::start, 0, 3}},
+                 .expectedTicks = EveryTwoSeconds(0, 5, 1)},
+    BleedingCase{.name = "FiftyTwoTicksTen", .events = {{Bleed::start, 0, 52}},
+                 .expectedTicks = EveryTwoSeconds(0, 5, 10)},
+    BleedingCase{.name = "NonStackingLengthensTheFirst", .events = {{Bleed::start, 0, 52}, {Bleed::start, 1, 52}},
+                 .expectedTicks = EveryTwoSeconds(0, 10, 10)},
+    BleedingCase{.name = "StackingAddsTheTops", .events = {{Bleed::start, 0, 52, true}, {Bleed::start, 1, 3, true}},
+                 .expectedTicks = {{0, 10}, {2, 11}, {4, 11}, {6, 11}, {8, 11}, {10, 1}}},
+    BleedingCase{.name = "DeathByATick", .health = 15, .events = {{Bleed::start, 0, 52}},
+                 .expectedTicks = {{0, 10}, {2, 5}}, .expectedDeaths = 1},
+    BleedingCase{.name = "NewChainAfterStopBleeding",
+                 .events = {{Bleed::start, 0, 52}, {Bleed::stop, 1}, {Bleed::start, 1.5, 3}},
+                 .expectedTicks = Then({{0, 10}}, EveryTwoSeconds(1.5, 5, 1))},
+    BleedingCase{.name = "NewChainAfterConvertingToDamage",
+                 .events = {{Bleed::start, 0, 52}, {Bleed::convert, 1}, {Bleed::start, 1.5, 3}},
+                 .expectedTicks = Then({{0, 10}}, EveryTwoSeconds(1.5, 5, 1))},
+    BleedingCase{.name = "NewChainAfterTheLastTick", .events = {{Bleed::start, 0, 3}, {Bleed::start, 9, 3}},
+                 .expectedTicks = Then(EveryTwoSeconds(0, 5, 1), EveryTwoSeconds(9, 5, 1))}),
     testing_support::CaseName);
+// clang-format on
 
 TEST_F(HealthControllerTest, ConvertingBleedingGivesEveryTickLeft) {
     fighter().StartBleeding(52, true);
