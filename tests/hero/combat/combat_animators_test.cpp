@@ -45,7 +45,6 @@ struct ActionCase {
 class CombatAnimatorTest : public testing_support::GameTest, public testing::WithParamInterface<ActionCase> {
 protected:
     void Wear(const ActionCase& test) {
-        HealthController::RegisterStateBehaviours();
         figure_ = engine().templates().Instantiate(test.figure);
         GameObject::Destroy(figure_->GetComponent<engine::Animator>());
         Step();
