@@ -13,6 +13,7 @@
 #include "frame/panels/dialog_templates.h"
 #include "frame/startup/loading_screen.h"
 #include "frame/startup/scene_index.h"
+#include "hero/combat/health_controller.h"
 #include "hero/difficulty_views.h"
 #include "sounds/sounds.h"
 #include "world/hexagon_avatar.h"
@@ -28,6 +29,8 @@ void InstallGame(engine::Engine& engine) {
     engine::Service<engine::InlineSprites>().folder = "Images/Inline";
     RegisterSounds();
     RegisterFigureTemplates(engine.templates());
+    // Before any fighter's animator enters its first state.
+    HealthController::RegisterStateBehaviours();
     RegisterDialogTemplates(engine.templates());
     RegisterLoadingScreen(engine.templates());
     RegisterEmptyViews(engine.templates());

@@ -5,6 +5,7 @@
 #include "engine/app/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/script.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 
@@ -42,6 +43,43 @@ void FingerMove(TouchPoint to, int finger) {
 void FingerUp(TouchPoint at, int finger) {
     Engine::Current().input().PointerUp(finger, at.point());
     Engine::Current().Step();
+}
+
+void CancelTouches() {
+    Engine::Current().input().CancelTouches();
+    Engine::Current().Step();
+}
+
+TouchPoint ScreenFraction(float x, float y) {
+    const engine::Vec2 size = Engine::Current().input().screenSize();
+    return engine::Vec2{x * size.x, y * size.y};
+}
+
+TouchPoint WorldPoint(engine::Vec2 world) {
+    return engine::Camera::MainView().Apply(world);
+}
+
+void Finger::Down(TouchPoint at) {
+    position_ = at.point();
+    FingerDown(at, id_);
+}
+
+void Finger::MoveTo(TouchPoint to) {
+    position_ = to.point();
+    FingerMove(to, id_);
+}
+
+void Finger::MoveBy(engine::Vec2 worldDelta) {
+    const engine::Affine view = engine::Camera::MainView();
+    MoveTo(view.Apply(view.Inverse().Apply(position_) + worldDelta));
+}
+
+void Finger::Rest(int frames) {
+    for (int i = 0; i < frames; ++i) Engine::Current().Step();
+}
+
+void Finger::Up() {
+    FingerUp(position_, id_);
 }
 
 void Tap(TouchPoint at) {

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "art/figures/figure_templates.h"
+#include "engine/core/game_object.h"
+#include "engine/figure/animator.h"
+#include "hero/combat/health_controller.h"
+#include "support/game_test.h"
+#include "support/named_case.h"
+
+namespace emberlore {
+namespace {
+
+using engine::GameObject;
+using Action = HealthController::ActionState;
+using Default = HealthController::DefaultState;
+
+class MessageLog final : public engine::Component {
+public:
+    std::vector<std::string> messages;
+
+private:
+    void OnMessage(std::string_view method, std::string_view argument) override {
+        messages.push_back(std::string(method) + ":" + std::string(argument));
+    }
+};
+
+// What one action of a shipped controller must do on a figure of the game.
+struct ActionCase {
+    const char* name;
+    const char* controller;
+    const char* figure;
+    bool isBeast;
+    Action action;
+    const char* expectedState;
+    const char* expectedEvent;  // the hit, "" for none
+    const char* expectedDefault;
+
+    friend std::ostream& operator<<(std::ostream& out, const ActionCase& test) { return out << test.name; }
+};
+
+// A figure of the game wearing a combat controller in place of its own, past the start clip.
+class CombatAnimatorTest : public testing_support::GameTest, public testing::WithParamInterface<ActionCase> {
+protected:
+    void Wear(const ActionCase& test) {
+        figure_ = engine().templates().Instantiate(test.figure);
+        GameObject::Destroy(figure_->GetComponent<engine::Animator>());
+        Step();
+        anim_ = figure_->AddComponent<engine::Animator>(std::string("Animators/") + test.controller);
+        log_ = figure_->AddComponent<MessageLog>();
+        if (test.isBeast) anim_->SetBool("isBeast", true);
+        StepSeconds(1.0);
+    }
+    void Set(Action action) {
+        anim_->SetInteger(HealthController::kActionState, static_cast<int>(action));
+        anim_->SetTrigger(HealthController::kChangeActionState);
+    }
+
+    GameObject* figure_ = nullptr;
+    engine::Animator* anim_ = nullptr;
+    MessageLog* log_ = nullptr;
+};
+
+TEST_P(CombatAnimatorTest, ActionPlaysItsHitAndEndsInTheDefaultState) {
+    const ActionCase& test = GetParam();
+    Wear(test);
+    EXPECT_TRUE(anim_->GetBool(HealthController::kIsStartComplete));
+    EXPECT_EQ(anim_->CurrentStateName(), test.expectedDefault);
+
+    Set(test.action);
+    Step();
+    EXPECT_EQ(anim_->CurrentStateName(), test.expectedState);
+    StepSeconds(2.0);
+    EXPECT_EQ(anim_->CurrentStateName(), test.expectedDefault);
+    EXPECT_EQ(anim_->GetInteger(HealthController::kActionState), 0);
+    std::vector<std::string> hits;
+    for (const std::string& message : log_->messages)
+        if (message.starts_with("DealDamage")) hits.push_back(message);
+    EXPECT_EQ(hits, std::string(test.expectedEvent).empty() ? std::vector<std::string>{}
+                                                            : std::vector<std::string>{test.expectedEvent});
+    EXPECT_EQ(logs_.Count(engine::LogType::Warning), 0);
+    EXPECT_EQ(logs_.Count(engine::LogType::Error), 0);
+}
+
+TEST_P(CombatAnimatorTest, DefaultStatesFollowTheirTriggerAndDeathStays) {
+    const ActionCase& test = GetParam();
+    Wear(test);
+    const std::string prefix = test.isBeast ? "Beast" : "";
+    for (const auto& [state, name] :
+         {std::pair{Default::block, "Block"}, {Default::stunned, "Stunned"}, {Default::idle, "Idle"}}) {
+        anim_->SetInteger(HealthController::kDefaultState, static_cast<int>(state));
+        anim_->SetTrigger(HealthController::kChangeDefaultState);
+        Step();
+        EXPECT_EQ(anim_->CurrentStateName(), prefix + name);
+    }
+    Set(Action::dieAnim);
+    anim_->SetInteger(HealthController::kDefaultState, static_cast<int>(Default::dead));
+    Step();
+    EXPECT_EQ(anim_->CurrentStateName(), prefix + "Die");
+    StepSeconds(3.0);
+    EXPECT_EQ(anim_->CurrentStateName(), prefix + "Dead");
+    EXPECT_EQ(anim_->GetInteger(HealthController::kActionState), static_cast<int>(Action::dieAnim));
+}
+
+constexpr const char* kHuman = "Prefabs/Figures/Human";
+constexpr const char* kBeast = "Prefabs/Figures/Beast";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Shipped, CombatAnimatorTest, testing::Values(
+    ActionCase{"HeroTaunt", "CombatHero", kHuman, false, Action::tauntAnim, "Taunt", "", "Idle"},
+    ActionCase{"HeroNormal", "CombatHero", kHuman, false, Action::normalAnim, "Normal", "DealDamage:normal1", "Idle"},
+    ActionCase{"HeroDamage", "CombatHero", kHuman, false, Action::damageAnim, "Damage", "", "Idle"},
+    ActionCase{"HeroHardDamage", "CombatHero", kHuman, false, Action::hardDamageAnim, "HardDamage", "", "Idle"},
+    ActionCase{"HeroStaggering", "CombatHero", kHuman, false, Action::staggeringAnim, "Staggering", "", "Idle"},
+    ActionCase{"HeroDrink", "CombatHero", kHuman, false, Action::drinkAnim, "Drink", "", "Idle"},
+    ActionCase{"EnemyTaunt", "CombatEnemy", kHuman, false, Action::tauntAnim, "Taunt", "", "Idle"},
+    ActionCase{"EnemyBeastTauntOnAHuman", "CombatEnemy", kHuman, false, Action::beastTaunt, "Taunt", "", "Idle"},
+    ActionCase{"EnemyFast", "CombatEnemy", kHuman, false, Action::fastAnim, "Fast", "DealDamage:fast", "Idle"},
+    ActionCase{"EnemyDamage", "CombatEnemy", kHuman, false, Action::damageAnim, "Damage", "", "Idle"},
+    ActionCase{"EnemyHardDamage", "CombatEnemy", kHuman, false, Action::hardDamageAnim, "HardDamage", "", "Idle"},
+    ActionCase{"EnemyStaggering", "CombatEnemy", kHuman, false, Action::staggeringAnim, "Staggering", "", "Idle"},
+    ActionCase{"BeastTaunt", "CombatEnemy", kBeast, true, Action::beastTaunt, "BeastTaunt", "", "BeastIdle"},
+    ActionCase{"BeastHumanTaunt", "CombatEnemy", kBeast, true, Action::tauntAnim, "BeastTaunt", "", "BeastIdle"},
+    ActionCase{"BeastFast", "CombatEnemy", kBeast, true, Action::fastAnim, "BeastFast", "DealDamage:fast", "BeastIdle"},
+    ActionCase{"BeastDamage", "CombatEnemy", kBeast, true, Action::damageAnim, "BeastDamage", "", "BeastIdle"},
+    ActionCase{"BeastHardDamage", "CombatEnemy", kBeast, true, Action::hardDamageAnim, "BeastHardDamage", "", "BeastIdle"},
+    ActionCase{"BeastStaggering", "CombatEnemy", kBeast, true, Action::staggeringAnim, "BeastStaggering", "", "BeastIdle"},
+    ActionCase{"SnakeFast", "CombatEnemy", "Prefabs/Figures/Snake", true, Action::fastAnim, "BeastFast", "DealDamage:fast", "BeastIdle"},
+    ActionCase{"DragonFast", "CombatEnemy", "Prefabs/Figures/Dragon", true, Action::fastAnim, "BeastFast", "DealDamage:fast", "BeastIdle"}),
+    testing_support::CaseName);
+// clang-format on
+
+}  // namespace
+}  // namespace emberlore

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/signal.h"
+#include "engine/figure/animator_controller.h"
+#include "hero/combat/health_controller.h"
+
+// Pieces for fight tests: an animation set whose events come at fixed times, and a record of every hit.
+namespace testing_support {
+
+// A file under tests/fixtures.
+inline std::string FixturePath(const std::string& relative) {
+    const char* root = std::getenv("EMBERLORE_FIXTURES");
+    return std::string(root ? root : "tests/fixtures") + "/" + relative;
+}
+
+// tests/fixtures/Animators/TestFighter.json: the fighters' parameters, triggers and behaviours on clips
+// without tracks, so a test knows to the frame when a hit lands.
+struct TestFighterAnimations {
+    static constexpr double kStartLength = 0.1;
+    static constexpr double kActionLength = 0.5;    // taunt, drink, die, normalAnim, fastAnim
+    static constexpr double kHitTime = 0.25;        // normalAnim deals "normal1", fastAnim "fast"
+    static constexpr double kCancelTime = 0.4;      // normalAnim's CancelAttack
+    static constexpr double kReactionLength = 0.3;  // damage, hard damage, staggering
+
+    static std::shared_ptr<const engine::AnimatorController> Load() {
+        const std::string path = FixturePath("Animators/TestFighter.json");
+        std::ifstream file(path);
+        if (!file) throw std::runtime_error("missing fixture " + path);
+        std::stringstream text;
+        text << file.rdbuf();
+        return engine::AnimatorController::Parse(text.str());
+    }
+};
+
+// Every hit one fighter sends another (HealthController::SendHit), with the defender's answer.
+class HitRecorder {
+public:
+    struct Entry {
+        const emberlore::HealthController* attacker;
+        const emberlore::HealthController* defender;
+        emberlore::HealthController::Hit hit;
+        emberlore::HealthController::AttackReaction reaction;
+        int defenderHealth;  // after the hit
+    };
+
+    HitRecorder()
+        : connection_(emberlore::HealthController::HitSent().Connect(
+              [this](emberlore::HealthController& attacker, emberlore::HealthController& defender,
+                     const emberlore::HealthController::Hit& hit,
+                     emberlore::HealthController::AttackReaction reaction) {
+                  entries_.push_back({&attacker, &defender, hit, reaction, defender.healthpoints});
+              })) {}
+
+    const std::vector<Entry>& entries() const { return entries_; }
+    void Clear() { entries_.clear(); }
+
+private:
+    std::vector<Entry> entries_;
+    engine::Connection connection_;
+};
+
+}  // namespace testing_support
