@@ -18,6 +18,7 @@
 #include "services/scores/leaderboard_controller.h"
 #include "services/settings/settings_menu.h"
 #include "world/map_encounters.h"
+#include "world/reward_controller.h"
 
 namespace emberlore {
 
@@ -51,6 +52,10 @@ void HookUpHero() {
         AnalyticsManager::UnlockDifficulty();
     };
     hero.showDifficultyOnOpen = [] { SettingsMenu::ShowDifficultyOnOpen() = true; };
+    hero.showLevelUpReward = [](engine::GameObject* canvas, int newLevel) {
+        if (RewardController* panel = RewardController::OpenRewardPanel(canvas, true))
+            panel->RewardLevelUp(newLevel, "Level");
+    };
 }
 
 }  // namespace
