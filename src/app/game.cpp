@@ -20,6 +20,7 @@
 #include "world/hexagon_fast_travel.h"
 #include "world/hexagon_game.h"
 #include "world/hexagon_markers.h"
+#include "world/reward_controller.h"
 
 namespace emberlore {
 
@@ -35,6 +36,7 @@ void InstallGame(engine::Engine& engine) {
     RegisterLoadingScreen(engine.templates());
     RegisterEmptyViews(engine.templates());
     RegisterDifficultyTemplates(engine.templates());
+    RegisterMapPanelTemplates(engine.templates());
     engine.templates().Register(HexagonGame::kTemplate, HexagonGame::Build);
     engine.templates().Register(HexagonEnemy::kTemplate, HexagonEnemy::Build);
     engine.templates().Register(HexagonFastTravel::kTemplate, HexagonFastTravel::Build);

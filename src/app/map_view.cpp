@@ -2,6 +2,7 @@
 
 #include "art/icon_pictures.h"
 #include "art/map_pictures.h"
+#include "art/ui_pictures.h"
 #include "engine/audio/sound_library.h"
 #include "engine/paint/picture_library.h"
 #include "engine/render/camera.h"
@@ -23,6 +24,7 @@
 #include "world/level_generator.h"
 #include "world/map_controller.h"
 #include "world/player_controller.h"
+#include "world/rest_panel.h"
 #include "world/way_finder.h"
 
 namespace emberlore {
@@ -38,6 +40,7 @@ constexpr float kRowHeight = 60.0f;
 constexpr engine::Vec2 kDifficultyBadgeOffset{230.0f, 0.0f};  // past "Level 100"
 constexpr engine::Vec2 kSmallIcon{56.0f, 56.0f};
 constexpr engine::Vec2 kPotionButtonSize{150.0f, 150.0f};
+constexpr engine::Vec2 kLeaveSize{56.0f, 56.0f};
 // At the bottom left, clear of the hero's display above and the side menu at the right.
 constexpr engine::Vec2 kMapButtonSize{150.0f, 150.0f};
 constexpr engine::Vec2 kAreaNameSize{520.0f, 96.0f};
@@ -84,6 +87,27 @@ GameObject& BuildStatus(const Box& canvas, PlayerController& hero) {
     hero.potButton = potion;
     hero.potLabel = potion.Badge("Count");
     return status.object();
+}
+
+// The bonfire beside the potion; while the hero rests, a cross on it says that it ends the rest.
+void BuildRest(const Box& canvas, GameObject& view, PlayerController& hero, MapController& overview) {
+    RestPanel& rest = RestPanel::Build(canvas.object());
+    rest.levelRef = &view;
+    rest.playerRef = &hero;
+    engine::WeakRef<RestPanel> panel = &rest;
+    const auto button = canvas.IconButton("Rest", icon_pictures::kRest, [panel] {
+        if (RestPanel* resting = panel.get()) resting->ToggleRest();
+    });
+    button.At(anchor::kTopLeft, {2 * theme::kGap + kPotionButtonSize.x, -2 * theme::kGap - kStatusSize.y},
+              kPotionButtonSize);
+    rest.leaveLabel = &button.Picture("Leave", ui_pictures::kCross)
+                           .At(anchor::kTopRight, {4, 4}, kLeaveSize)
+                           .Hidden()
+                           .object();
+    hero.restButton = button;
+    hero.restPanelRef = &rest.window();
+    overview.restButton = &button.object();
+    overview.restPanelRef = &rest.window();
 }
 
 // The second camera, which the player drags across the map and pinches; it waits for the map button.
@@ -150,6 +174,7 @@ void BuildMapView(GameObject& view, GameObject& gameController) {
     BuildOverviewSwitch(canvas, *overview);
     overview->levelStatus = &BuildStatus(canvas, *hero);
     overview->potButton = &hero->potButton->gameObject();
+    BuildRest(canvas, view, *hero, *overview);
     generator->levelNameLabel = BuildAreaName(canvas);
     gameController.GetComponent<ReferenceScene>()->levelCanvas = &canvas.object();
 }

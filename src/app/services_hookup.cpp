@@ -19,6 +19,8 @@
 #include "services/scores/leaderboard_controller.h"
 #include "services/settings/settings_menu.h"
 #include "world/map_encounters.h"
+#include "world/reward_items.h"
+#include "world/reward_controller.h"
 
 namespace emberlore {
 
@@ -42,6 +44,28 @@ void HookUpItems() {
         return items ? items->inventory.CalculateAverageItemLevel() : -1;
     };
     ItemServices().addItemLevel = [](int score) { LeaderboardController::AddItemLevel(score); };
+
+    RewardItems& rewards = RewardItemServices();
+    rewards.rollForType = [](const std::string& kind) -> std::optional<ItemType> {
+        ItemController* items = Items();
+        if (!items) return std::nullopt;
+        return items->RollForType(std::string_view(kind));
+    };
+    rewards.createItem = [](int rarity, int itemLevel, ItemType type) -> std::optional<RewardItemView> {
+        ItemController* items = Items();
+        if (!items) return std::nullopt;
+        const ItemPtr item = items->CreateItem(rarity, itemLevel, type);
+        if (!item) return std::nullopt;
+        items->AddItem(item);
+        const Difficulty& difficulty = Difficulty::GetDifficulty();
+        return RewardItemView{.name = item->Name(),
+                              .color = item->Color(),
+                              .highlightColor = item->HighlightColor(),
+                              .image = item->image,
+                              .type = item->type,
+                              .value = item->GetValue(difficulty),
+                              .attributes = item->GetAttributes(difficulty)};
+    };
 }
 
 void HookUpHero() {
@@ -68,6 +92,10 @@ void HookUpHero() {
         AnalyticsManager::UnlockDifficulty();
     };
     hero.showDifficultyOnOpen = [] { SettingsMenu::ShowDifficultyOnOpen() = true; };
+    hero.showLevelUpReward = [](engine::GameObject* canvas, int newLevel) {
+        if (RewardController* panel = RewardController::OpenRewardPanel(canvas, true))
+            panel->RewardLevelUp(newLevel, "Level");
+    };
 }
 
 }  // namespace

@@ -5,6 +5,7 @@ namespace emberlore::art {
 void RegisterPictures() {
     RegisterUiPictures();
     RegisterIconPictures();
+    RegisterRewardPictures();
     RegisterTilePictures();
     RegisterMapPictures();
     RegisterScenePictures();

@@ -7,6 +7,7 @@ void RegisterPictures();
 
 void RegisterUiPictures();
 void RegisterIconPictures();
+void RegisterRewardPictures();
 void RegisterTilePictures();
 void RegisterMapPictures();
 void RegisterScenePictures();

@@ -51,7 +51,7 @@ struct HeroHooks {
     // Until the skin shop is built, no level earns a skin.
     std::function<bool(int level)> hasFreeSkin = [](int) { return false; };
     std::function<void(int minimum)> addFreeSkinCredits = [](int) {};
-    // Until the reward panel is built, a level-up shows nothing of its own; the map's display still follows.
+    // The level-up's reward panel; alone, as in tests of the hero, a level-up shows nothing of its own.
     std::function<void(engine::GameObject* canvas, int newLevel)> showLevelUpReward = [](engine::GameObject*,
                                                                                          int) {};
 

@@ -18,6 +18,7 @@
 #include "frame/views/menu.h"
 #include "frame/views/reference_scene.h"
 #include "sounds/sound_paths.h"
+#include "world/fight_or_flight.h"
 #include "world/hexagon_avatar.h"
 #include "world/hexagon_markers.h"
 #include "world/level_generator.h"
@@ -309,17 +310,12 @@ void HexagonGame::BeginFight(bool isForced) {
 }
 
 void HexagonGame::OpenFightOrFlight() {
-    MapEncounters& encounters = Encounters();
-    if (!encounters.isAllowingCombat()) {
+    if (!Encounters().isAllowingCombat()) {
         ClearCombatMarker();
         if (Menu* menu = GetMenu()) menu->combatHexagon = nullptr;
         return;
     }
-    if (encounters.openFightOrFlight) {
-        encounters.openFightOrFlight(*this);
-    } else {
-        OpenCombatScene();
-    }
+    FightOrFlight::Initialize();
 }
 
 void HexagonGame::OpenCombatScene() {

@@ -21,6 +21,7 @@
 #include "world/map_encounters.h"
 #include "world/map_template.h"
 #include "world/player_controller.h"
+#include "world/quest_controller.h"
 #include "world/single_instance.h"
 
 namespace emberlore {
@@ -289,19 +290,24 @@ void LevelGenerator::MapRefresh() {
         FreeCombatHexagon(freed);
         freed->FreeHexagon();
     }
+    CheckActions(freed);
     Respawn(freed);
 
+    const bool dialog = QuestController::CheckDialog();
     const bool dead = prefs::kPlayerLife.Get() < 0.0f;
     if (dead) {
         if (hero) hero->SetPlayerToCheckpoint();
         if (menu) menu->ChangeScene(ViewIndex::dialog);
-    } else {
+    }
+    // A due quest view or the resurrection takes over; marks and arrival wait for the next refresh.
+    if (!dialog && !dead) {
+        MarkQuests();
+        MarkNotAssignedQuests();
         RenewEnemyTokens();
         if (hero) {
             hero->HandlingOfQuestmarkers();
             HexagonGame* under = hero->GetUnderlyingHexTile();
-            if (under && prefs::kTasksOn.Get() == 1 && !under->hexagonSave().taskFinished)
-                under->RemoveTask();
+            if (under && prefs::kTasksOn.Get() == 1 && !under->hexagonSave().taskFinished) under->RemoveTask();
             const bool started = under && under->Arrived(true);
             if (!started) Encounters().tryShowRating(false);
             Encounters().checkTutorials();
@@ -335,6 +341,18 @@ void LevelGenerator::Respawn(const HexagonGame* freed) {
         (*chosen)->ResetEnemy();
         defeated.erase(chosen);
     }
+}
+
+void LevelGenerator::CheckActions(HexagonGame* /*combatHexagon*/) {
+    // The defeat steps of quests take the kill counts once quests exist.
+}
+
+void LevelGenerator::MarkQuests() {
+    // Location steps of taken quests mark their cells once quests exist.
+}
+
+void LevelGenerator::MarkNotAssignedQuests() {
+    // Cells that offer starting quests renew their markers once quests exist.
 }
 
 void LevelGenerator::FreeCombatHexagon(HexagonGame* combatHexagon) {

@@ -65,6 +65,12 @@ public:
     void RunPendingRefresh();
     // The model's side of a won fight over the cell's enemy.
     void FreeCombatHexagon(HexagonGame* combatHexagon);
+    // Quest kills: defeat steps take the kill counts and their targets come back on the map.
+    void CheckActions(HexagonGame* combatHexagon);
+    // The cells of the location steps that taken quests are at.
+    void MarkQuests();
+    // The markers of cells that offer starting quests.
+    void MarkNotAssignedQuests();
 
     // Reads the current area's map, or builds it: on the first visit, and when the saved map is missing,
     // damaged or of another version, keeping the progress of each cell. Then makes the scene cells and runs

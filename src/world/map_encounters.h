@@ -7,19 +7,14 @@
 namespace emberlore {
 
 class Enemy;
-class HexagonGame;
 
-// What the map asks of the parts of the game that stand on it: the narrator's lessons, the choice before a
-// forced fight, the hero's experience and gear, the difficulty and the review prompt. The program puts in
-// each part's answer (src/app/services_hookup.cpp); a map built alone, as in its tests, plays on with these.
-// The narrator's lessons and the choice before a forced fight are not built yet, so the program leaves
-// theirs.
+// What the map asks of the parts of the game that stand on it: the narrator's lessons, the hero's experience
+// and gear, the difficulty and the review prompt. The program puts in each part's answer
+// (src/app/services_hookup.cpp); a map built alone, as in its tests, plays on with these. The narrator's
+// lessons are not built yet, so the program leaves theirs.
 struct MapEncounters {
     // False while an open lesson of the narrator forbids fighting.
     std::function<bool()> isAllowingCombat = [] { return true; };
-    // The choice of fighting, drinking or fleeing before a fight the hero did not choose. Without it such
-    // a fight begins at once.
-    std::function<void(HexagonGame&)> openFightOrFlight;
     // The experience the hero gains for a defeated enemy.
     std::function<int(const Enemy&)> gainExpForEnemy = [](const Enemy&) { return 0; };
     // One step of progress toward the next difficulty level.

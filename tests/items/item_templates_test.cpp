@@ -6,14 +6,20 @@
 #include <string>
 
 #include "art/item_pictures.h"
+#include "engine/core/game_object.h"
 #include "engine/json/document.h"
 #include "engine/paint/picture_library.h"
 #include "engine/store/paths.h"
 #include "frame/localization/game_texts.h"
+#include "frame/preference_keys.h"
+#include "frame/utility.h"
+#include "hero/char_controller.h"
+#include "items/item_controller.h"
 #include "shared/combat_skin.h"
 #include "shared/language_settings.h"
 #include "shared/map_level.h"
 #include "support/game_test.h"
+#include "world/reward_items.h"
 
 namespace emberlore {
 namespace {
@@ -145,6 +151,39 @@ TEST_F(ItemTemplatesTest, TheWordsArmourNamesAreMadeOfExistInEveryLanguage) {
         const std::string pattern = GameTexts::ItemController::ArmorName.Text(language.Code);
         EXPECT_THAT(pattern, testing::AllOf(testing::HasSubstr("{0}"), testing::HasSubstr("{1}")));
     }
+}
+
+// The shipped templates through the reward panel's way in: every area, rarity and kind gives an item, and its
+// name reads as a name in every language, with the pattern filled and no stray blank.
+TEST_F(ItemTemplatesTest, EveryAreaRarityAndKindMakesAnItemNamedInEveryLanguage) {
+    engine::GameObject* object = engine::GameObject::Create(kGameController);
+    object->SetTag(kGameController);
+    object->AddComponent<CharController>();
+    ItemController* items = object->AddComponent<ItemController>();
+    Step();
+    const RewardItems& rewards = RewardItemServices();
+    for (int area = 0; area < 10; ++area) {
+        prefs::kActualLevel.Set(area);
+        for (int rarity = 1; rarity <= 4; ++rarity) {
+            for (int type = 0; type < static_cast<int>(Inventory::kKinds); ++type) {
+                SCOPED_TRACE(testing::Message() << "area " << area << ", rarity " << rarity << ", kind " << type);
+                const auto shown = rewards.createItem(rarity, 10, static_cast<ItemType>(type));
+                ASSERT_TRUE(shown.has_value());
+                EXPECT_FALSE(shown->image.empty());
+                const ItemPtr& made = items->inventory.newItems().back();
+                for (const SupportedLanguage& language : LanguageSettings::Languages) {
+                    LanguageSettings::Select(language.Code);
+                    const std::string name = made->Name();
+                    EXPECT_THAT(name, testing::Not(testing::AnyOf(testing::IsEmpty(), testing::StartsWith(" "),
+                                                                  testing::EndsWith(" "), testing::HasSubstr("  "),
+                                                                  testing::HasSubstr("{"))))
+                        << language.Code << ": \"" << name << "\"";
+                }
+                LanguageSettings::Select(LanguageSettings::German);
+            }
+        }
+    }
+    EXPECT_EQ(items->GetNewItemCount(), 10 * 4 * 6);
 }
 
 }  // namespace

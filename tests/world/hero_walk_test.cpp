@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "frame/preference_keys.h"
 #include "support/touch.h"
+#include "world/fight_or_flight.h"
 #include "world/hexagon_game.h"
 #include "world/level_generator.h"
 #include "world/map_encounters.h"
@@ -39,6 +40,7 @@ TEST_F(HeroWalkTest, AWalkTowardAnEnemyStopsInFrontOfItAndStartsTheChosenFight) 
     EXPECT_TRUE(rat.combatMarker()->activeSelf());
     StepSeconds(1.0);
     EXPECT_EQ(menu().GetOpenScene(), ViewIndex::combat);
+    EXPECT_EQ(FightOrFlight::instance(), nullptr) << "a chosen fight needs no choice";
     EXPECT_FALSE(rat.combatMarker()->activeSelf());
 }
 
@@ -54,7 +56,11 @@ TEST_F(HeroWalkTest, AnAggressiveNeighbourOnTheWayStopsTheWalkWithoutArrival) {
     EXPECT_EQ(Hero(), &Cell('M'));
     EXPECT_EQ(CombatCell(), &CellAt(5, 0).gameObject());
     StepSeconds(1.0);
-    EXPECT_EQ(menu().GetOpenScene(), ViewIndex::combat) << "the city was not reached, so no merchant";
+    ASSERT_NE(FightOrFlight::instance(), nullptr) << "a fight he did not choose lets him choose";
+    EXPECT_EQ(menu().GetOpenScene(), ViewIndex::level) << "the city was not reached, so no merchant";
+    FightOrFlight::instance()->BeginFight();
+    Step();
+    EXPECT_EQ(menu().GetOpenScene(), ViewIndex::combat);
 }
 
 TEST_F(HeroWalkTest, ATapWhileWalkingIsFollowedFromTheCellHeIsSteppingOnto) {

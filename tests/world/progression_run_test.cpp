@@ -36,7 +36,7 @@ int StartGuard() {
 class ProgressionRunTest : public testing_support::EngineTest {};
 
 // A hero one fight short of level 6 and of the first higher difficulty: he drinks a potion (his talent makes
-// it stronger), beats the guard, is told of the new difficulty, follows the panel into the settings and steps
+// it stronger), beats the guard, closes the level-up, is told of the new difficulty, follows the panel into the settings and steps
 // the difficulty back down.
 TEST_F(ProgressionRunTest, AWonFightLevelsTheHeroUpAndUnlocksADifficultyThatHeStepsBackDown) {
     const int guard = StartGuard();
@@ -61,7 +61,7 @@ TEST_F(ProgressionRunTest, AWonFightLevelsTheHeroUpAndUnlocksADifficultyThatHeSt
 
     const std::string script = (dir.path() / "progression.txt").string();
     std::ofstream(script) << "wait 2s\ntap @Canvas/Potion\nwait 0.5s\ntap @LevelObjects/" << guard
-                          << "\nwait 0.6s\nscreenshot " << (shots / "unlock.png").string()
+                          << "\nwait 0.6s\ntap @Buttons/Close\nwait 0.5s\nscreenshot " << (shots / "unlock.png").string()
                           << "\ntap @Buttons/Settings\nwait 2s\nscreenshot "
                           << (shots / "difficulty.png").string()
                           << "\ntap @Level/Decrement\nwait 0.5s\nscreenshot "
