@@ -3,6 +3,7 @@
 #include "frame/frame_services.h"
 #include "frame/preference_keys.h"
 #include "frame/utility.h"
+#include "habits/task_controller.h"
 #include "hero/char_controller.h"
 #include "hero/difficulty.h"
 #include "hero/difficulty_views.h"
@@ -18,6 +19,7 @@
 #include "services/scores/leaderboard_controller.h"
 #include "services/settings/settings_menu.h"
 #include "world/map_encounters.h"
+#include "world/map_habits.h"
 
 namespace emberlore {
 
@@ -53,6 +55,25 @@ void HookUpHero() {
     hero.showDifficultyOnOpen = [] { SettingsMenu::ShowDifficultyOnOpen() = true; };
 }
 
+TaskController* Tasks() {
+    return Utility::GetGameControllerComponent<TaskController>();
+}
+
+void HookUpHabits() {
+    MapHabits& map = Habits();
+    map.setUpDifficultyList = [] {
+        if (TaskController* tasks = Tasks()) tasks->SetUpDifficultyList();
+    };
+    map.getRandomTask = [](engine::Random& pseudoRandom) -> MapHabitPtr {
+        TaskController* tasks = Tasks();
+        return tasks ? tasks->GetRandomTask(pseudoRandom) : nullptr;
+    };
+    map.saveTasks = [] {
+        if (TaskController* tasks = Tasks()) tasks->SaveTasks();
+    };
+    map.neededProgress = TaskController::NeededProgress;
+}
+
 }  // namespace
 
 void HookUpServices() {
@@ -75,6 +96,7 @@ void HookUpServices() {
     frame.ensureSaveUpToDate = SaveMigration::EnsureUpToDate;
     Encounters().tryShowRating = [](bool forceShow) { AppRatingManager::TryShowRating(forceShow); };
     HookUpHero();
+    HookUpHabits();
 }
 
 }  // namespace emberlore
