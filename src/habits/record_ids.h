@@ -32,14 +32,14 @@ bool RepairIds(std::vector<std::shared_ptr<T>>& list, std::string_view what) {
     std::erase(list, nullptr);
     bool changed = list.size() != before;
     if (changed) engine::Log::Warning(fmt::format("Dropped {} empty {} entries", before - list.size(), what));
+    std::unordered_set<int64_t> taken;
+    for (const auto& record : list) taken.insert(record->id);
     std::unordered_set<int64_t> seen;
     for (auto& record : list) {
         if (seen.insert(record->id).second) continue;
         const int64_t repeated = record->id;
-        do {
-            record->id = IdObject::GenerateId();
-        } while (seen.contains(record->id) ||
-                 std::ranges::any_of(list, [&](const auto& other) { return other->id == record->id; }));
+        while (taken.contains(record->id)) record->id = IdObject::GenerateId();
+        taken.insert(record->id);
         seen.insert(record->id);
         engine::Log::Warning(fmt::format("The {} id {} was held twice; one now has the id {}", what, repeated,
                                          record->id));
