@@ -18,8 +18,8 @@ void RewardMoneyWithoutPanel(engine::GameObject& canvas, int gold, const std::st
 
 // What the habits ask of the parts of the game beside them. The program puts in those that exist.
 struct HabitHooks {
-    // Pays the daily gold of the habits on a reward panel under canvas, which stores it in "playerGold". Until
-    // the reward panel is there, the gold goes to the purse with a line in the log.
+    // Pays the daily gold of the habits on a reward panel under canvas, which stores it in "playerGold".
+    // Until the reward panel is there, the gold goes to the purse with a line in the log.
     std::function<void(engine::GameObject& canvas, int gold, const std::string& text)> rewardMoney =
         RewardMoneyWithoutPanel;
 };

@@ -24,6 +24,24 @@ void GiveUnusedId(T& record, const std::vector<std::shared_ptr<T>>& list) {
     while (used(record.id)) record.id = IdObject::GenerateId();
 }
 
+template <class T>
+std::shared_ptr<T> FindById(const std::vector<std::shared_ptr<T>>& list, int64_t id) {
+    const auto found = std::ranges::find_if(list, [id](const auto& record) { return record->id == id; });
+    return found == list.end() ? nullptr : *found;
+}
+
+// Appends a new record under an id the list does not hold yet.
+template <class T>
+void AppendWithUnusedId(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& record) {
+    GiveUnusedId(*record, list);
+    list.push_back(record);
+}
+
+template <class T>
+void EraseById(std::vector<std::shared_ptr<T>>& list, int64_t id) {
+    if (const auto record = FindById(list, id)) std::erase(list, record);
+}
+
 // Drops empty entries and gives each repeated id after its first a fresh one, logging each. True when the
 // list changed.
 template <class T>
@@ -41,8 +59,8 @@ bool RepairIds(std::vector<std::shared_ptr<T>>& list, std::string_view what) {
         while (taken.contains(record->id)) record->id = IdObject::GenerateId();
         taken.insert(record->id);
         seen.insert(record->id);
-        engine::Log::Warning(fmt::format("The {} id {} was held twice; one now has the id {}", what, repeated,
-                                         record->id));
+        engine::Log::Warning(
+            fmt::format("The {} id {} was held twice; one now has the id {}", what, repeated, record->id));
         changed = true;
     }
     return changed;

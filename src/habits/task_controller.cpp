@@ -97,23 +97,21 @@ void TaskController::LoadTaskGroups() {
 // The task view shows the groups by position and a completion finds its group by index, so position i must
 // hold index i.
 void TaskController::RepairTaskGroups() {
-    bool changed = false;
     const auto removed = std::erase_if(taskgroupList, [](const Taskgroup& group) {
         if (group.index >= 0 && group.index < Taskgroup::kCount) return false;
         engine::Log::Warning(fmt::format("Dropped the task group \"{}\": its index {} is no skill tree",
                                          group.name, group.index));
         return true;
     });
-    changed = removed > 0;
+    bool changed = removed > 0;
     if (!std::ranges::is_sorted(taskgroupList, {}, &Taskgroup::index)) {
         std::ranges::stable_sort(taskgroupList, {}, &Taskgroup::index);
         changed = true;
     }
     const auto repeated = std::ranges::unique(taskgroupList, {}, &Taskgroup::index);
     for (const Taskgroup& group : repeated) {
-        engine::Log::Warning(
-            fmt::format("Dropped the task group \"{}\": a group before it has the index {}", group.name,
-                        group.index));
+        engine::Log::Warning(fmt::format("Dropped the task group \"{}\": a group before it has the index {}",
+                                         group.name, group.index));
         changed = true;
     }
     taskgroupList.erase(repeated.begin(), repeated.end());
@@ -144,15 +142,13 @@ void TaskController::SaveTaskGroups() {
 }
 
 TaskItemPtr TaskController::GetTaskById(int64_t taskId) const {
-    const auto found = std::ranges::find_if(taskList, [taskId](const auto& task) { return task->id == taskId; });
-    return found == taskList.end() ? nullptr : *found;
+    return FindById(taskList, taskId);
 }
 
 TaskItemPtr TaskController::AddTask(std::string_view name, int listIndex) {
     auto task = std::make_shared<TaskItem>(listIndex);
     task->SetName(name);
-    GiveUnusedId(*task, taskList);
-    taskList.push_back(task);
+    AppendWithUnusedId(taskList, task);
     SaveTasks();
     return task;
 }
@@ -167,7 +163,7 @@ TaskItemPtr TaskController::OverwriteTask(int64_t id, std::string_view newName, 
 }
 
 void TaskController::DeleteTask(int64_t taskId) {
-    if (TaskItemPtr task = GetTaskById(taskId)) std::erase(taskList, task);
+    EraseById(taskList, taskId);
     SaveTasks();
 }
 
@@ -192,14 +188,15 @@ void TaskController::UpdateTaskScore() {
     const auto stored = engine::DateTime::Parse(storedText, engine::Device::Current().culture);
     if (!stored) {
         if (!storedText.empty())
-            engine::Log::Warning(fmt::format("The day of the last habit update, \"{}\", cannot be read; it "
-                                             "starts again from today",
-                                             storedText));
+            engine::Log::Warning(
+                fmt::format("The day of the last habit update, \"{}\", cannot be read; it "
+                            "starts again from today",
+                            storedText));
         prefs::kLastTaskUpdate.Set(written);
         return;
     }
     const int64_t days = DayNumber(reference) - DayNumber(*stored);
-    // Not a day on: or the clock went back, which must not pay again the days already paid for.
+    // The same day, or a clock put back: the days already paid for are not paid again.
     if (days <= 0) return;
 
     prefs::kLastTaskUpdate.Set(written);
@@ -246,7 +243,8 @@ void TaskController::PayDailyGold(int gold) const {
 
 void TaskController::SetUpDifficultyList() {
     _difficultyList.clear();
-    for (const TaskItemPtr& task : taskList) _difficultyList.insert(_difficultyList.end(), Weight(task->difficulty), task);
+    for (const TaskItemPtr& task : taskList)
+        _difficultyList.insert(_difficultyList.end(), Weight(task->difficulty), task);
 }
 
 TaskItemPtr TaskController::GetRandomTask(engine::Random& pseudoRandom) const {
@@ -255,7 +253,8 @@ TaskItemPtr TaskController::GetRandomTask(engine::Random& pseudoRandom) const {
         placeholder->SetName(Utility::GetTranslation("Erstelle Aufgaben!", "Create Tasks!"));
         return placeholder;
     }
-    return _difficultyList[static_cast<size_t>(pseudoRandom.Next(0, static_cast<int>(_difficultyList.size())))];
+    return _difficultyList[static_cast<size_t>(
+        pseudoRandom.Next(0, static_cast<int>(_difficultyList.size())))];
 }
 
 }  // namespace emberlore

@@ -20,8 +20,7 @@ TodoPtr TodoController::AddTodo(std::string_view name, int difficulty) {
     auto todo = std::make_shared<Todo>();
     todo->SetName(name);
     todo->difficulty = difficulty;
-    GiveUnusedId(*todo, todoList);
-    todoList.push_back(todo);
+    AppendWithUnusedId(todoList, todo);
     SaveTodos();
     return todo;
 }
@@ -36,13 +35,12 @@ TodoPtr TodoController::OverwriteTodo(int64_t id, std::string_view newName, int 
 }
 
 void TodoController::DeleteTodo(int64_t todoId) {
-    if (TodoPtr todo = GetTodoById(todoId)) std::erase(todoList, todo);
+    EraseById(todoList, todoId);
     SaveTodos();
 }
 
 TodoPtr TodoController::GetTodoById(int64_t todoId) const {
-    const auto found = std::ranges::find_if(todoList, [todoId](const auto& todo) { return todo->id == todoId; });
-    return found == todoList.end() ? nullptr : *found;
+    return FindById(todoList, todoId);
 }
 
 }  // namespace emberlore

@@ -34,7 +34,8 @@ public:
 using MapHabitPtr = std::shared_ptr<MapHabit>;
 
 // What the map asks of the habits above it. The program puts in the habit controller's answers
-// (src/app/services_hookup.cpp); a map built alone, as in its tests, carries no habits and fills no level bar.
+// (src/app/services_hookup.cpp); a map built alone, as in its tests, carries no habits and fills no level
+// bar.
 struct MapHabits {
     // Once before the field cells draw their habits, whenever an area is set up in task mode.
     std::function<void()> setUpDifficultyList = [] {};
