@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "engine/random/random.h"
+#include "frame/utility.h"
 #include "habits/habit_fixture.h"
 #include "shared/language_settings.h"
+#include "support/running_game_test.h"
+#include "world/map_habits.h"
 
 namespace emberlore {
 namespace {
@@ -85,6 +88,28 @@ TEST_F(HabitPicksTest, AHabitOnTheMapSpendsItsCompletionsAndOutlivesItsDeletion)
     tasks().DeleteTask(2);
     EXPECT_EQ(onTheMap->PointsToSpend(), 0);
     EXPECT_EQ(tasks().GetTaskById(2), nullptr);
+}
+
+class HabitsInTheGameTest : public testing_support::RunningGameTest {};
+
+TEST_F(HabitsInTheGameTest, TheGameControllerHoldsTheHabitsAndTheMapReachesThem) {
+    prefs::kTasksOn.Set(1);
+    Boot();
+    auto* tasks = Utility::GetGameControllerComponent<TaskController>();
+    auto* todos = Utility::GetGameControllerComponent<TodoController>();
+    ASSERT_NE(tasks, nullptr);
+    ASSERT_NE(todos, nullptr);
+    EXPECT_EQ(tasks->charController.get(), Utility::GetGameControllerComponent<CharController>());
+    EXPECT_EQ(tasks->taskgroupList.size(), 5u);
+    EXPECT_FALSE(todos->todoList.empty());
+    EXPECT_FALSE(prefs::kLastTaskUpdate.Get().empty()) << "the first run in task mode sets the reference";
+
+    engine::Random pseudoRandom(3);
+    Habits().setUpDifficultyList();
+    const MapHabitPtr habit = Habits().getRandomTask(pseudoRandom);
+    EXPECT_TRUE(std::ranges::any_of(tasks->taskList, [&](const TaskItemPtr& task) { return task == habit; }));
+    EXPECT_EQ(Habits().neededProgress(1), 5);
+    EXPECT_EQ(LoggedErrors(), "");
 }
 
 }  // namespace
