@@ -20,6 +20,8 @@
 #include "frame/views/menu.h"
 #include "frame/views/reference_scene.h"
 #include "frame/views/side_menu.h"
+#include "habits/task_controller.h"
+#include "habits/todo_controller.h"
 #include "hero/char_controller.h"
 #include "items/item_controller.h"
 
@@ -49,9 +51,10 @@ void BuildControllers() {
     gameController->AddComponent<Menu>();
     gameController->AddComponent<LoadingManager>();
     gameController->AddComponent<Controller>();
-    gameController->AddComponent<CharController>();
-    gameController->AddComponent<ItemController>()->charController =
-        gameController->GetComponent<CharController>();
+    auto* hero = gameController->AddComponent<CharController>();
+    gameController->AddComponent<ItemController>()->charController = hero;
+    gameController->AddComponent<TaskController>()->charController = hero;
+    gameController->AddComponent<TodoController>();
     AddSoundSource(*gameController);
 
     BuildAudioController();

@@ -3,6 +3,7 @@
 #include "frame/frame_services.h"
 #include "frame/preference_keys.h"
 #include "frame/utility.h"
+#include "habits/task_controller.h"
 #include "hero/char_controller.h"
 #include "hero/difficulty.h"
 #include "hero/difficulty_views.h"
@@ -21,6 +22,7 @@
 #include "world/map_encounters.h"
 #include "world/reward_items.h"
 #include "world/reward_controller.h"
+#include "world/map_habits.h"
 
 namespace emberlore {
 
@@ -98,6 +100,25 @@ void HookUpHero() {
     };
 }
 
+TaskController* Tasks() {
+    return Utility::GetGameControllerComponent<TaskController>();
+}
+
+void HookUpHabits() {
+    MapHabits& map = Habits();
+    map.setUpDifficultyList = [] {
+        if (TaskController* tasks = Tasks()) tasks->SetUpDifficultyList();
+    };
+    map.getRandomTask = [](engine::Random& pseudoRandom) -> MapHabitPtr {
+        TaskController* tasks = Tasks();
+        return tasks ? tasks->GetRandomTask(pseudoRandom) : nullptr;
+    };
+    map.saveTasks = [] {
+        if (TaskController* tasks = Tasks()) tasks->SaveTasks();
+    };
+    map.neededProgress = TaskController::NeededProgress;
+}
+
 }  // namespace
 
 void HookUpServices() {
@@ -121,6 +142,7 @@ void HookUpServices() {
     Encounters().tryShowRating = [](bool forceShow) { AppRatingManager::TryShowRating(forceShow); };
     HookUpHero();
     HookUpItems();
+    HookUpHabits();
 }
 
 }  // namespace emberlore

@@ -41,7 +41,9 @@ inline constexpr PreferenceKey<int> kTasksOn{"tasksOn"};
 inline constexpr PreferenceKey<int> kPlayerProgress{"playerProgress"};  // towards the next level
 inline constexpr PreferenceKey<int> kOpenList{"openList"};              // the list the task view shows
 inline constexpr PreferenceKey<int> kTutorialTaskFinished{"tutorialTaskFinished"};
-inline constexpr PreferenceKey<std::string> kLastTaskUpdate{"lastTaskUpdate"};  // in the device's date form
+// The local day of the last daily habit update plus two days, "yyyy-MM-ddTHH:mm:ss"; older saves hold it in
+// the device's date form, which is still read.
+inline constexpr PreferenceKey<std::string> kLastTaskUpdate{"lastTaskUpdate"};
 
 // The game as a whole.
 inline constexpr PreferenceKey<int> kIsGameStarted{"isGameStarted"};  // 0 runs the first-run steps
