@@ -194,9 +194,15 @@ void Rays(Painter& p, Color color) {
 
 void GoldPanel(Painter& p) {
     Rays(p, palette::kGold);
-    for (const auto& [foot, scale] : {std::pair{Vec2{-58, 70}, 2.0f}, {Vec2{60, 72}, 2.0f}, {Vec2{0, 86}, 2.3f},
-                                      {Vec2{-26, 30}, 2.1f}, {Vec2{34, 32}, 2.0f}, {Vec2{4, -8}, 2.2f}})
+    for (const auto& [foot, scale] : {std::pair{Vec2{-62, 62}, 1.5f}, {Vec2{62, 64}, 1.5f}, {Vec2{0, 76}, 1.7f},
+                                      {Vec2{-32, 18}, 1.6f}, {Vec2{34, 20}, 1.55f}, {Vec2{2, -28}, 1.7f}})
         Place(p, {Coin, palette::kGold}, foot, scale);
+}
+
+// White, to be tinted with the colour of an item's rarity.
+void ItemCircle(Painter& p) {
+    Inked(p, Path::Circle({}, 160), Brush::Radial({-30, -40}, 200, Color::White(), Color::Hex(0xC8C8C8)), 6);
+    p.Stroke(Path::Circle({}, 140), Color::White().WithAlpha(0.8f), 5);
 }
 
 void PotionPanel(Painter& p) {
@@ -300,7 +306,8 @@ void RegisterRewardPictures() {
         {reward_pictures::kGoldPanel, GoldPanel},
         {reward_pictures::kPotionPanel, PotionPanel},
         {reward_pictures::kLevelPanel, LevelPanel},
-        {reward_pictures::kFameChestPanel, FameChestPanel}};
+        {reward_pictures::kFameChestPanel, FameChestPanel},
+        {reward_pictures::kItemCircle, ItemCircle}};
     for (const auto& [path, draw] : kPanels) engine::Pictures().Register(path, Framed(kPanelBounds, draw));
 
     for (size_t frame = 0; frame < reward_pictures::kBonfire.size(); ++frame) {

@@ -22,6 +22,8 @@ inline constexpr char kGoldPanel[] = "Images/Rewards/Gold";
 inline constexpr char kPotionPanel[] = "Images/Rewards/Potion";
 inline constexpr char kLevelPanel[] = "Images/Rewards/Level";
 inline constexpr char kFameChestPanel[] = "Images/Rewards/FameChest";
+// Behind an item, tinted with its rarity's colour.
+inline constexpr char kItemCircle[] = "Images/Rewards/ItemCircle";
 
 // A fire that burns down while the hero rests, from a fresh fire to embers.
 inline constexpr std::array<const char*, 8> kBonfire{

@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "art/reward_pictures.h"
-#include "art/ui_pictures.h"
 #include "engine/audio/sound_library.h"
 #include "engine/core/log.h"
 #include "engine/core/saturate.h"
@@ -98,7 +97,7 @@ void RewardController::Build(GameObject& root) {
 
     const Box item = content.Group("Item").MakeRow(theme::kGap * 2).Hidden();
     panel->itemPanel = &item.object();
-    const auto circle = item.Picture("Circle", ui_pictures::kRoundButton).Size(kItemCircle);
+    const auto circle = item.Picture("Circle", reward_pictures::kItemCircle).Size(kItemCircle);
     panel->circleBackground = circle;
     panel->itemImage = circle.Picture("Picture").Size(kItemPicture);
     panel->itemIcon = circle.Picture("Kind").At(anchor::kBottomRight, {0, 0}, kKindIcon);

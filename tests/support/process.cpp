@@ -11,6 +11,10 @@
 #include <cstdlib>
 #include <random>
 #include <stdexcept>
+#include <type_traits>
+#include <variant>
+
+#include "engine/store/sqlite_preference_store.h"
 
 namespace testing_support {
 
@@ -87,6 +91,22 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
+}
+
+double StoredNumber(const std::filesystem::path& data, const std::string& key) {
+    const engine::PreferenceValues values =
+        engine::SqlitePreferenceStore((data / "preferences.sqlite").string()).Load();
+    const auto found = values.find(key);
+    if (found == values.end()) return -1.0;
+    return std::visit(
+        [](const auto& value) -> double {
+            if constexpr (std::is_arithmetic_v<std::decay_t<decltype(value)>>) {
+                return static_cast<double>(value);
+            } else {
+                return -1.0;
+            }
+        },
+        found->second);
 }
 
 }  // namespace testing_support

@@ -15,6 +15,9 @@ struct ProcessResult {
 // --data-dir, starts from an empty data folder that is removed afterwards.
 ProcessResult RunGame(const std::vector<std::string>& args);
 
+// A number the game stored in the preferences of a data folder; -1 when it is missing or a text.
+double StoredNumber(const std::filesystem::path& data, const std::string& key);
+
 // The built game, started with the arguments and left running, its output dropped, until Kill.
 class BackgroundGame {
 public:

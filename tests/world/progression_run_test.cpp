@@ -72,18 +72,8 @@ TEST_F(ProgressionRunTest, AWonFightLevelsTheHeroUpAndUnlocksADifficultyThatHeSt
     for (const char* trouble : {"Error", "Exception"})
         EXPECT_EQ(run.output.find(trouble), std::string::npos) << run.output;
 
+    const auto number = [&](const char* key) { return testing_support::StoredNumber(data, key); };
     const engine::PreferenceValues values = engine::SqlitePreferenceStore(preferences).Load();
-    const auto number = [&](const char* key) {
-        return std::visit(
-            [](const auto& value) -> double {
-                if constexpr (std::is_arithmetic_v<std::decay_t<decltype(value)>>) {
-                    return static_cast<double>(value);
-                } else {
-                    return -1.0;
-                }
-            },
-            values.at(key));
-    };
     EXPECT_EQ(number("playerLife"), 1.0);
     EXPECT_EQ(number("playerLevel"), 6);
     EXPECT_EQ(number("playerExp"), 9);

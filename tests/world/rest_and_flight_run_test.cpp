@@ -16,6 +16,8 @@
 namespace emberlore {
 namespace {
 
+using testing_support::StoredNumber;
+
 // The vale as a fresh game builds it, with the cells the two runs walk to.
 struct Vale {
     Vale() {
@@ -68,18 +70,6 @@ struct Vale {
     int guard = -1;
 };
 
-double Number(const engine::PreferenceValues& values, const char* key) {
-    return std::visit(
-        [](const auto& value) -> double {
-            if constexpr (std::is_arithmetic_v<std::decay_t<decltype(value)>>) {
-                return static_cast<double>(value);
-            } else {
-                return -1.0;
-            }
-        },
-        values.at(key));
-}
-
 class RestAndFlightRunTest : public testing_support::EngineTest {};
 
 // A hero one fight short of level 2 beats the guard and closes his level-up; on the same save, hurt, with 200
@@ -113,11 +103,8 @@ TEST_F(RestAndFlightRunTest, ALevelUpThenARestAndAnAmbushWithAFlight) {
     const auto first = testing_support::RunGame(
         {"--headless", "--data-dir", data.string(), "--size", "1280x720", "--script", levelUpScript});
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    {
-        const engine::PreferenceValues values = engine::SqlitePreferenceStore(preferences).Load();
-        EXPECT_EQ(Number(values, "playerLevel"), 2);
-        EXPECT_GT(Number(values, "playerSkillpoints"), 0);
-    }
+    EXPECT_EQ(StoredNumber(data, "playerLevel"), 2);
+    EXPECT_GT(StoredNumber(data, "playerSkillpoints"), 0);
 
     engine::SqlitePreferenceStore(preferences)
         .Commit({{"skipCombats", 0},
@@ -141,15 +128,14 @@ TEST_F(RestAndFlightRunTest, ALevelUpThenARestAndAnAmbushWithAFlight) {
             EXPECT_EQ(run.output.find(trouble), std::string::npos) << run.output;
     }
 
-    const engine::PreferenceValues values = engine::SqlitePreferenceStore(preferences).Load();
     // Nine seconds for the rest from 0.4; the second tap ends it 4.5 s after the first began it (the screenshot
     // between them takes frames of its own), within a frame.
-    EXPECT_NEAR(Number(values, "playerLife"), 0.7, 0.6 / 9.0 / 60.0);
+    EXPECT_NEAR(StoredNumber(data, "playerLife"), 0.7, 0.6 / 9.0 / 60.0);
     // With this seed the flight works: the gold stays and the hero is back at the start.
-    EXPECT_EQ(Number(values, "playerGold"), 200);
+    EXPECT_EQ(StoredNumber(data, "playerGold"), 200);
     const engine::Vec2 start = vale.level.WorldPosition(vale.start->Position());
-    EXPECT_NEAR(Number(values, "playerX"), start.x, 0.01);
-    EXPECT_NEAR(Number(values, "playerY"), start.y, 0.01);
+    EXPECT_NEAR(StoredNumber(data, "playerX"), start.x, 0.01);
+    EXPECT_NEAR(StoredNumber(data, "playerY"), start.y, 0.01);
 }
 
 }  // namespace

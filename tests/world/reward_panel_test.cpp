@@ -346,10 +346,11 @@ TEST_F(RewardPanelTest, QuestArmourRollsItsTypeAndABadRarityIsReadAsOne) {
 
 TEST_F(RewardPanelTest, WhenNoItemCanBeMadeThePanelShowsTheBareTemplateAndItsSound) {
     nextItem.reset();
+    RewardItemServices().rollForType = [](const std::string&) -> std::optional<ItemType> { return std::nullopt; };
     SoundCapture sounds;
     RewardController& panel = Open();
-    EXPECT_FALSE(panel.RewardItem(2, 5, "item")) << "no type can be rolled before the items are hooked up";
-    EXPECT_FALSE(panel.RewardItem(2, 5, ItemType::shoes));
+    EXPECT_FALSE(panel.RewardItem(2, 5, "item")) << "no type";
+    EXPECT_FALSE(panel.RewardItem(2, 5, ItemType::shoes)) << "no item";
     Step();
 
     for (const engine::GameObject* content :

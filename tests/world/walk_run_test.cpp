@@ -70,19 +70,7 @@ Vale ValeAndACellThreeStepsOut() {
 }
 
 float Preference(const std::filesystem::path& data, const std::string& key) {
-    engine::SqlitePreferenceStore store((data / "preferences.sqlite").string());
-    const engine::PreferenceValues values = store.Load();
-    const auto found = values.find(key);
-    if (found == values.end()) return -1.0f;
-    return std::visit(
-        [](const auto& value) -> float {
-            if constexpr (std::is_arithmetic_v<std::decay_t<decltype(value)>>) {
-                return static_cast<float>(value);
-            } else {
-                return -1.0f;
-            }
-        },
-        found->second);
+    return static_cast<float>(testing_support::StoredNumber(data, key));
 }
 
 // The program itself: a fresh game, a tap on a cell three steps away, and a second start. The enemy at the
