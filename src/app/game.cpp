@@ -14,6 +14,7 @@
 #include "frame/startup/loading_screen.h"
 #include "frame/startup/scene_index.h"
 #include "hero/difficulty_views.h"
+#include "items/merchant_manager.h"
 #include "sounds/sounds.h"
 #include "world/hexagon_avatar.h"
 #include "world/hexagon_fast_travel.h"
@@ -32,6 +33,7 @@ void InstallGame(engine::Engine& engine) {
     RegisterLoadingScreen(engine.templates());
     RegisterEmptyViews(engine.templates());
     RegisterDifficultyTemplates(engine.templates());
+    RegisterItemViewTemplates(engine.templates());
     engine.templates().Register(HexagonGame::kTemplate, HexagonGame::Build);
     engine.templates().Register(HexagonEnemy::kTemplate, HexagonEnemy::Build);
     engine.templates().Register(HexagonFastTravel::kTemplate, HexagonFastTravel::Build);
