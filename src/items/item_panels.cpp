@@ -136,7 +136,7 @@ void AbstractItemPanel::DisplayArrow(bool value) {
 void ItemPanel::Build(GameObject& root) {
     auto* panel = root.AddComponent<ItemPanel>();
     const Box box(root);
-    box.rect().SetSize(engine::ui::Axis::Vertical, kHeight);
+    Widget<engine::ui::RectTransform>(box, &box.rect()).Height(kHeight);
     panel->normalBackground = engine::Pictures().Get(inventory_pictures::kNormalBackground);
     panel->highlightedBackgroundSprites = FindAll(inventory_pictures::kHighlightedBackgrounds);
     const auto background = box.Add<engine::ui::Image>();
