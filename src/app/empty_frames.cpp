@@ -10,10 +10,10 @@
 #include "frame/startup/loading_manager.h"
 #include "frame/ui/kit.h"
 #include "frame/utility.h"
-#include "frame/views/area_pictures.h"
 #include "frame/views/menu.h"
 #include "frame/views/scene_behavior.h"
 #include "frame/views/side_menu.h"
+#include "frame/views/view_frame.h"
 #include "frame/widgets/language_selector.h"
 #include "hero/difficulty.h"
 #include "hero/difficulty_views.h"
@@ -36,11 +36,9 @@ constexpr EmptyView kEmptyViews[] = {
     {ViewIndex::tasks, GameTexts::UIViewTitle::Tasks},
     {ViewIndex::quests, GameTexts::UIViewTitle::Quests},
     {ViewIndex::character, GameTexts::UICharacter::Hero},
-    {ViewIndex::inventory, GameTexts::UIViewTitle::Inventory},
     {ViewIndex::settings, GameTexts::UISettings::Settings},
     {ViewIndex::leaderboards, GameTexts::UILeaderboards::Leaderboards},
     {ViewIndex::combat, GameTexts::CombatTutorialManager::Fight, true},
-    {ViewIndex::merchant, GameTexts::MerchantManager::Merchant, true},
     {ViewIndex::dialog, GameTexts::UIViewTitle::Dialog, true},
     {ViewIndex::decision, GameTexts::UIDecision::MakeADecision, true},
     {ViewIndex::money, GameTexts::UIViewTitle::Money, true},
@@ -48,24 +46,11 @@ constexpr EmptyView kEmptyViews[] = {
 };
 
 constexpr engine::Vec2 kSheetSize{1240.0f, 760.0f};
-constexpr float kForegroundHeight = 180.0f;
 constexpr float kTitleHeight = 100.0f;
-constexpr float kRuleHeight = 4.0f;
 constexpr float kDifficultyButtonWidth = 760.0f;
 
-// Returns the sheet, which is centred in the room that `margin` leaves at the right.
 Box BuildFrame(GameObject& root, GameText title, float margin) {
-    const Box canvas = Box(root).Add<engine::ui::Canvas>();
-    const auto scenery = canvas.Canvas("Scenery");
-    scenery->behindWorld = true;
-    scenery.Backdrop("Background").Add<BackgroundLoader>();
-    scenery.Skin("Foreground", {}).Dock(anchor::kBottom, kForegroundHeight).Add<ForegroundLoader>();
-
-    const Box sheet = canvas.Panel("Sheet").At(anchor::kCenter, {-margin / 2, 0}, kSheetSize);
-    const Box heading =
-        sheet.Title("Title", title).Dock(anchor::kTop, kTitleHeight, Insets::All(theme::kPanelPadding));
-    heading.Skin("Rule", {}).Dock(anchor::kBottom, kRuleHeight).Tint(palette::kOldParchment);
-    return sheet;
+    return BuildViewFrame(root, title, kSheetSize, margin);
 }
 
 void AddBackButton(const Box& sheet, Box::Action onClick) {

@@ -15,6 +15,7 @@
 #include "frame/startup/scene_index.h"
 #include "hero/combat/health_controller.h"
 #include "hero/difficulty_views.h"
+#include "items/merchant_manager.h"
 #include "sounds/sounds.h"
 #include "world/hexagon_avatar.h"
 #include "world/hexagon_fast_travel.h"
@@ -37,6 +38,7 @@ void InstallGame(engine::Engine& engine) {
     RegisterEmptyViews(engine.templates());
     RegisterDifficultyTemplates(engine.templates());
     RegisterMapPanelTemplates(engine.templates());
+    RegisterItemViewTemplates(engine.templates());
     engine.templates().Register(HexagonGame::kTemplate, HexagonGame::Build);
     engine.templates().Register(HexagonEnemy::kTemplate, HexagonEnemy::Build);
     engine.templates().Register(HexagonFastTravel::kTemplate, HexagonFastTravel::Build);

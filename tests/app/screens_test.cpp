@@ -38,7 +38,12 @@ TEST_F(ScreensTest, EveryTemplateCanBeBuiltAndDrawnWithNothingMissing) {
 
 TEST_F(ScreensTest, ViewsThatTheSideMenuDoesNotStandForLeadBackToTheMap) {
     Boot();
-    for (ViewIndex view : {ViewIndex::merchant, ViewIndex::dialog, ViewIndex::decision, ViewIndex::money,
+    // The merchant keeps the side menu and is left through it.
+    OpenView(ViewIndex::merchant);
+    Tap("SideMenu/LevelButton");
+    EXPECT_EQ(ShownView(), "Level");
+
+    for (ViewIndex view : {ViewIndex::dialog, ViewIndex::decision, ViewIndex::money,
                            ViewIndex::skinShop, ViewIndex::combat}) {
         OpenView(view);
         if (view == ViewIndex::combat) menu().combatHexagon = GameObject::Create("Cell");
