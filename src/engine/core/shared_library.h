@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -28,3 +29,26 @@ private:
 };
 
 }  // namespace engine
+
+// A table of the calls a part of the engine makes into one library. LIST(X, prefix) names each call as
+// X(prefix, name); the table has a member of the call's type for each name, without the prefix.
+#define EMBERLORE_CALL_MEMBER(prefix, name) decltype(&::prefix##name) name;
+#define EMBERLORE_LIBRARY_CALLS(Table, LIST, prefix) \
+    struct Table {                                   \
+        LIST(EMBERLORE_CALL_MEMBER, prefix)          \
+    }
+
+// Defines `const Table& function()`, which opens the library and finds the table's calls on its first call,
+// from any thread, and throws std::runtime_error when it cannot.
+#define EMBERLORE_FIND_CALL(prefix, name) \
+    calls.name = library.Find<std::remove_pointer_t<decltype(calls.name)>>(#prefix #name);
+#define EMBERLORE_LIBRARY_LOADER(Table, function, LIST, prefix, soname, advice) \
+    const Table& function() {                                                   \
+        static const Table found = [] {                                         \
+            static const ::engine::SharedLibrary library(soname, advice);       \
+            Table calls;                                                        \
+            LIST(EMBERLORE_FIND_CALL, prefix)                                   \
+            return calls;                                                       \
+        }();                                                                    \
+        return found;                                                           \
+    }

@@ -4,7 +4,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <type_traits>
 #include <unordered_map>
 
 #include "engine/core/shared_library.h"
@@ -15,29 +14,14 @@ namespace {
 
 // The text library and the shaping libraries below it are opened with the first font, not at start.
 // clang-format off
-#define EMBERLORE_TTF_CALLS(X) \
-    X(Init) X(Quit) X(OpenFont) X(CloseFont) X(SetFontHinting) X(GlyphMetrics32) \
-    X(GetFontKerningSizeGlyphs32) X(SetFontSizeDPI) X(RenderGlyph32_Shaded) X(FontAscent)
+#define EMBERLORE_TTF_CALLS(X, p) \
+    X(p, Init) X(p, Quit) X(p, OpenFont) X(p, CloseFont) X(p, SetFontHinting) X(p, GlyphMetrics32) \
+    X(p, GetFontKerningSizeGlyphs32) X(p, SetFontSizeDPI) X(p, RenderGlyph32_Shaded) X(p, FontAscent)
 // clang-format on
 
-struct TtfCalls {
-#define EMBERLORE_TTF_CALL(name) decltype(&::TTF_##name) name;
-    EMBERLORE_TTF_CALLS(EMBERLORE_TTF_CALL)
-#undef EMBERLORE_TTF_CALL
-};
-
-const TtfCalls& Ttf() {
-    static const TtfCalls calls = [] {
-        static const SharedLibrary library("libSDL2_ttf-2.0.so.0", "run scripts/install-deps");
-        TtfCalls found;
-#define EMBERLORE_TTF_CALL(name) \
-    found.name = library.Find<std::remove_pointer_t<decltype(found.name)>>("TTF_" #name);
-        EMBERLORE_TTF_CALLS(EMBERLORE_TTF_CALL)
-#undef EMBERLORE_TTF_CALL
-        return found;
-    }();
-    return calls;
-}
+EMBERLORE_LIBRARY_CALLS(TtfCalls, EMBERLORE_TTF_CALLS, TTF_);
+EMBERLORE_LIBRARY_LOADER(TtfCalls, Ttf, EMBERLORE_TTF_CALLS, TTF_, "libSDL2_ttf-2.0.so.0",
+                         "run scripts/install-deps")
 
 constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
 // Large enough that metrics rounded to whole pixels are as good as exact.
