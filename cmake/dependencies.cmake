@@ -30,12 +30,13 @@ find_library(EMBERLORE_ZLIB_ARCHIVE NAMES libz.a REQUIRED)
 add_library(emberlore_zlib INTERFACE)
 target_include_directories(emberlore_zlib SYSTEM INTERFACE ${ZLIB_INCLUDE_DIRS})
 target_link_libraries(emberlore_zlib INTERFACE ${EMBERLORE_ZLIB_ARCHIVE})
-# Their symbols stay ours, so that a library loaded later finds its own copies.
-target_link_options(emberlore_zlib INTERFACE LINKER:--exclude-libs=libz.a:libsqlite3.a)
 add_library(emberlore_sqlite3 INTERFACE)
 target_include_directories(emberlore_sqlite3 SYSTEM INTERFACE ${SQLITE3_INCLUDE_DIRS})
 target_link_libraries(emberlore_sqlite3 INTERFACE ${EMBERLORE_SQLITE3_ARCHIVE} emberlore_zlib m Threads::Threads
                       ${CMAKE_DL_LIBS})
+# Their symbols stay the program's own, so that a library loaded later (cairo's PNG reader) uses its own zlib.
+target_link_options(emberlore_zlib INTERFACE LINKER:--exclude-libs=libz.a)
+target_link_options(emberlore_sqlite3 INTERFACE LINKER:--exclude-libs=libsqlite3.a)
 if(EMBERLORE_TESTS)
   find_package(GTest REQUIRED)
 endif()

@@ -76,8 +76,8 @@ std::string StackTraceOf(const std::exception& error) {
 
 // By the time an error is caught the frames that threw it are gone, and a bug report would only show the
 // frame loop. Every throw passes through this entry of the C++ runtime, so the stack is noted here: the
-// linker sends the calls of __cxa_throw in our code and in a statically linked runtime to this wrapper
-// (src/CMakeLists.txt).
+// linker sends the calls of __cxa_throw in our code, and in the runtime where it is linked into the program,
+// to this wrapper (src/CMakeLists.txt).
 extern "C" [[noreturn]] void __real___cxa_throw(void* error, std::type_info* type, void (*destroy)(void*));
 
 extern "C" [[noreturn]] void __wrap___cxa_throw(void* error, std::type_info* type, void (*destroy)(void*)) {
