@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/engine.h"
@@ -100,6 +101,43 @@ TEST_F(LifecycleTest, WhatAFrameMakesStartsBeforeThatFrameIsDrawn) {
                   [this] { GameObject::Create("Made")->AddComponent<StepRecorder>(trace, "made"); });
     Step();
     EXPECT_EQ(trace, (std::vector<std::string>{"made.Awake", "made.OnEnable", "made.Start"}));
+}
+
+// Updates go in the order the components were made, whatever was destroyed, disabled or made in between,
+// and what a frame makes first updates in the next.
+TEST_F(LifecycleTest, UpdatesKeepTheOrderOfMakingAsComponentsComeAndGo) {
+    struct Ticker : Component {
+        Ticker(std::vector<std::string>& trace, std::string id) : trace_(trace), id_(std::move(id)) {}
+        std::function<void()> onUpdate;
+        void Update() override {
+            trace_.push_back(id_);
+            if (onUpdate) std::exchange(onUpdate, nullptr)();
+        }
+        void LateUpdate() override { trace_.push_back(id_ + ".late"); }
+        std::vector<std::string>& trace_;
+        std::string id_;
+    };
+    const auto tick = [&](const char* id) { return GameObject::Create(id)->AddComponent<Ticker>(trace, id); };
+    auto* a = tick("a");
+    GameObject::Create("Still")->AddComponent<Component>();
+    auto* b = tick("b");
+    auto* c = tick("c");
+    Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"a", "b", "c", "a.late", "b.late", "c.late"}));
+
+    trace.clear();
+    a->onUpdate = [&] { GameObject::Destroy(&b->gameObject()); };
+    c->onUpdate = [&] { tick("d"); };
+    Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"a", "c", "a.late", "c.late", "d.late"}));
+
+    trace.clear();
+    a->SetEnabled(false);
+    Step();
+    a->SetEnabled(true);
+    Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"c", "d", "c.late", "d.late", "a", "c", "d", "a.late",
+                                               "c.late", "d.late"}));
 }
 
 TEST_F(LifecycleTest, ServicesOutlastTheObjectsAndEndWithTheirEngine) {

@@ -94,6 +94,8 @@ private:
     bool enableNotified_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyNotified_ = false;
     size_t registryIndex_ = static_cast<size_t>(-1);
+    size_t updateSlot_ = static_cast<size_t>(-1);
+    size_t lateUpdateSlot_ = static_cast<size_t>(-1);
     uint32_t kind_ = 0;
     std::vector<Connection> connections_;
 };

@@ -21,7 +21,10 @@ double SteadySeconds() {
 }
 }  // namespace
 
-Runtime::Runtime(Clock clock) : clock_(std::move(clock)) {
+Runtime::Runtime(Clock clock)
+    : clock_(std::move(clock)),
+      updaters_{.slot = &Component::updateSlot_, .wanted = &Component::wantsUpdate_},
+      lateUpdaters_{.slot = &Component::lateUpdateSlot_, .wanted = &Component::wantsLateUpdate_} {
     if (g_current) throw std::logic_error("only one Engine may exist at a time");
     g_current = this;
     if (!clock_.realClock) clock_.realClock = SteadySeconds;
@@ -70,6 +73,8 @@ void Runtime::RegisterComponent(Component* component) {
     component->registryIndex_ = registry_.size();
     registry_.push_back(component);
     ++liveComponents_;
+    updaters_.Join(component);
+    lateUpdaters_.Join(component);
 }
 
 void Runtime::UnregisterComponent(Component* component) {
@@ -78,6 +83,32 @@ void Runtime::UnregisterComponent(Component* component) {
         registryDirty_ = true;
         --liveComponents_;
     }
+    updaters_.Leave(component);
+    lateUpdaters_.Leave(component);
+}
+
+void Runtime::Updaters::Join(Component* component) {
+    component->*slot = members.size();
+    members.push_back(component);
+}
+
+void Runtime::Updaters::Leave(Component* component) {
+    const size_t index = component->*slot;
+    if (index < members.size() && members[index] == component) {
+        members[index] = nullptr;
+        dirty = true;
+    }
+}
+
+void Runtime::Updaters::Compact() {
+    size_t out = 0;
+    for (Component* component : members) {
+        if (!component || !(component->*wanted)) continue;
+        component->*slot = out;
+        members[out++] = component;
+    }
+    members.resize(out);
+    dirty = false;
 }
 
 void Runtime::CompactRegistry() {
@@ -160,18 +191,24 @@ void Runtime::RunStarts() {
 }
 
 void Runtime::RunUpdates() {
-    RunUpdates("Update", &Component::wantsUpdate_, &Component::Update);
+    RunUpdates("Update", updaters_, &Component::Update);
 }
 
 void Runtime::RunLateUpdates() {
-    RunUpdates("LateUpdate", &Component::wantsLateUpdate_, &Component::LateUpdate);
+    RunUpdates("LateUpdate", lateUpdaters_, &Component::LateUpdate);
 }
 
-void Runtime::RunUpdates(std::string_view step, bool Component::*wanted, void (Component::*update)()) {
-    const size_t count = registry_.size();
+void Runtime::RunUpdates(std::string_view step, Updaters& updaters, void (Component::*update)()) {
+    // What this step makes joins the list but waits for the next frame; the list may grow meanwhile.
+    const size_t count = updaters.members.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = registry_[i];
-        if (!c || !(c->*wanted) || !c->started_ || !c->enableNotified_) continue;
+        Component* c = updaters.members[i];
+        if (!c) continue;
+        if (!(c->*updaters.wanted)) {
+            updaters.dirty = true;
+            continue;
+        }
+        if (!c->started_ || !c->enableNotified_) continue;
         if (c->destroying_ || c->gameObject_->destroying_) continue;
         Guard(step, [&] { (c->*update)(); });
     }
@@ -180,6 +217,8 @@ void Runtime::RunUpdates(std::string_view step, bool Component::*wanted, void (C
 void Runtime::EndFrame() {
     routines_.Cleanup();
     if (registryDirty_) CompactRegistry();
+    if (updaters_.dirty) updaters_.Compact();
+    if (lateUpdaters_.dirty) lateUpdaters_.Compact();
 }
 
 // --- destruction --------------------------------------------------------------------------------------

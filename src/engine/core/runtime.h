@@ -118,7 +118,21 @@ private:
     void DestroyImmediate(GameObject* object);
     void DestroyComponentImmediate(Component* component);
     void NotifyDestroyTree(GameObject& object);
-    void RunUpdates(std::string_view step, bool Component::*wanted, void (Component::*update)());
+    // The components that may still want one step, in the order they were made, with each one's place in it.
+    // One leaves when its step turns out to do nothing, so a frame walks those that update, not all there
+    // are.
+    struct Updaters {
+        std::vector<Component*> members;
+        size_t Component::*slot;
+        bool Component::*wanted;
+        bool dirty = false;
+
+        void Join(Component* component);
+        void Leave(Component* component);
+        void Compact();
+    };
+
+    void RunUpdates(std::string_view step, Updaters& updaters, void (Component::*update)());
     void CompactRegistry();
 
     Clock clock_;
@@ -133,6 +147,8 @@ private:
     std::vector<Component*> registry_;
     size_t liveComponents_ = 0;
     bool registryDirty_ = false;
+    Updaters updaters_;
+    Updaters lateUpdaters_;
     std::vector<WeakRef<Component>> pendingStart_;
     std::vector<WeakRef<Component>> deferredWake_;
     int wakeSuspended_ = 0;

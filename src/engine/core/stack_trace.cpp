@@ -1,7 +1,6 @@
 #include "engine/core/stack_trace.h"
 
 #include <cxxabi.h>
-#include <dlfcn.h>
 #include <execinfo.h>
 
 #include <array>
@@ -76,12 +75,13 @@ std::string StackTraceOf(const std::exception& error) {
 }  // namespace engine
 
 // By the time an error is caught the frames that threw it are gone, and a bug report would only show the
-// frame loop. Every throw passes through this entry of the C++ runtime, so the stack is noted here.
-extern "C" void __cxxabiv1::__cxa_throw(void* error, std::type_info* type, void (*destroy)(void*)) {
-    static const auto runtimeThrow =
-        reinterpret_cast<decltype(&__cxa_throw)>(dlsym(RTLD_NEXT, "__cxa_throw"));
+// frame loop. Every throw passes through this entry of the C++ runtime, so the stack is noted here: the
+// linker sends the calls of __cxa_throw in our code, and in the runtime where it is linked into the program,
+// to this wrapper (src/CMakeLists.txt).
+extern "C" [[noreturn]] void __real___cxa_throw(void* error, std::type_info* type, void (*destroy)(void*));
+
+extern "C" [[noreturn]] void __wrap___cxa_throw(void* error, std::type_info* type, void (*destroy)(void*)) {
     engine::latestThrow.error = error;
     engine::latestThrow.frames.Capture();
-    runtimeThrow(error, type, destroy);
-    std::abort();
+    __real___cxa_throw(error, type, destroy);
 }

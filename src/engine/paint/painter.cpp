@@ -1,6 +1,6 @@
 #include "engine/paint/painter.h"
 
-#include <cairo.h>
+#include "engine/paint/cairo_calls.h"
 
 namespace engine {
 
@@ -20,36 +20,36 @@ Brush Brush::Radial(Vec2 centre, float radius, std::vector<Stop> stops) {
 }
 
 Painter::Painter(Bitmap& target) : target_(target) {
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+    cairo_surface_t* surface = Cairo().image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(target.pixels.data()), CAIRO_FORMAT_ARGB32, target.width,
         target.height, target.width * 4);
-    context_ = cairo_create(surface);
-    cairo_surface_destroy(surface);  // the context keeps it alive
-    cairo_set_line_cap(context_, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(context_, CAIRO_LINE_JOIN_ROUND);
+    context_ = Cairo().create(surface);
+    Cairo().surface_destroy(surface);  // the context keeps it alive
+    Cairo().set_line_cap(context_, CAIRO_LINE_CAP_ROUND);
+    Cairo().set_line_join(context_, CAIRO_LINE_JOIN_ROUND);
 }
 
 Painter::~Painter() {
-    cairo_surface_flush(cairo_get_target(context_));
-    cairo_destroy(context_);
+    Cairo().surface_flush(Cairo().get_target(context_));
+    Cairo().destroy(context_);
 }
 
 void Painter::FillAll(const Brush& brush) {
     Use(brush);
-    cairo_paint(context_);
+    Cairo().paint(context_);
 }
 
 void Painter::Fill(const Path& path, const Brush& brush) {
     Trace(path);
     Use(brush);
-    cairo_fill(context_);
+    Cairo().fill(context_);
 }
 
 void Painter::Stroke(const Path& path, const Brush& brush, float width) {
     Trace(path);
     Use(brush);
-    cairo_set_line_width(context_, width);
-    cairo_stroke(context_);
+    Cairo().set_line_width(context_, width);
+    Cairo().stroke(context_);
 }
 
 void Painter::Shape(const Path& path, const Brush& fill, Color outline, float outlineWidth) {
@@ -58,39 +58,39 @@ void Painter::Shape(const Path& path, const Brush& fill, Color outline, float ou
 }
 
 void Painter::Erase(const Path& path) {
-    cairo_set_operator(context_, CAIRO_OPERATOR_CLEAR);
+    Cairo().set_operator(context_, CAIRO_OPERATOR_CLEAR);
     Fill(path, Color::Black());
-    cairo_set_operator(context_, CAIRO_OPERATOR_OVER);
+    Cairo().set_operator(context_, CAIRO_OPERATOR_OVER);
 }
 
 void Painter::At(Vec2 origin, Vec2 scale, float degrees, const Drawing& draw) {
     // A flat transform shows nothing, and would put cairo in an error state for the rest of the picture.
     if (scale.x == 0.0f || scale.y == 0.0f) return;
-    cairo_save(context_);
-    cairo_translate(context_, origin.x, origin.y);
-    cairo_rotate(context_, Radians(degrees));
-    cairo_scale(context_, scale.x, scale.y);
+    Cairo().save(context_);
+    Cairo().translate(context_, origin.x, origin.y);
+    Cairo().rotate(context_, Radians(degrees));
+    Cairo().scale(context_, scale.x, scale.y);
     draw();
-    cairo_restore(context_);
+    Cairo().restore(context_);
 }
 
 void Painter::Clipped(const Path& path, const Drawing& draw) {
-    cairo_save(context_);
+    Cairo().save(context_);
     Trace(path);
-    cairo_clip(context_);
+    Cairo().clip(context_);
     draw();
-    cairo_restore(context_);
+    Cairo().restore(context_);
 }
 
 void Painter::Translucent(float opacity, const Drawing& draw) {
-    cairo_push_group(context_);
+    Cairo().push_group(context_);
     draw();
-    cairo_pop_group_to_source(context_);
-    cairo_paint_with_alpha(context_, opacity);
+    Cairo().pop_group_to_source(context_);
+    Cairo().paint_with_alpha(context_, opacity);
 }
 
 void Painter::Grain(float amount, uint32_t seed) {
-    cairo_surface_flush(cairo_get_target(context_));
+    Cairo().surface_flush(Cairo().get_target(context_));
     const int reach = static_cast<int>(Clamp01(amount) * 255.0f);
     uint32_t state = seed;
     for (uint32_t& pixel : target_.pixels) {
@@ -103,18 +103,18 @@ void Painter::Grain(float amount, uint32_t seed) {
         };
         pixel = (pixel & 0xFF000000u) | channel(16) | channel(8) | channel(0);
     }
-    cairo_surface_mark_dirty(cairo_get_target(context_));
+    Cairo().surface_mark_dirty(Cairo().get_target(context_));
 }
 
 void Painter::Trace(const Path& path) {
     for (const auto& [kind, a, b, end] : path.segments()) {
         switch (kind) {
-            case Path::Segment::Kind::Move: cairo_move_to(context_, end.x, end.y); break;
-            case Path::Segment::Kind::Line: cairo_line_to(context_, end.x, end.y); break;
+            case Path::Segment::Kind::Move: Cairo().move_to(context_, end.x, end.y); break;
+            case Path::Segment::Kind::Line: Cairo().line_to(context_, end.x, end.y); break;
             case Path::Segment::Kind::Cubic:
-                cairo_curve_to(context_, a.x, a.y, b.x, b.y, end.x, end.y);
+                Cairo().curve_to(context_, a.x, a.y, b.x, b.y, end.x, end.y);
                 break;
-            case Path::Segment::Kind::Close: cairo_close_path(context_); break;
+            case Path::Segment::Kind::Close: Cairo().close_path(context_); break;
         }
     }
 }
@@ -122,19 +122,19 @@ void Painter::Trace(const Path& path) {
 void Painter::Use(const Brush& brush) {
     if (brush.kind == Brush::Kind::Solid) {
         const Color c = brush.stops.front().color;
-        cairo_set_source_rgba(context_, c.r, c.g, c.b, c.a);
+        Cairo().set_source_rgba(context_, c.r, c.g, c.b, c.a);
         return;
     }
     const Vec2 from = brush.from;
-    cairo_pattern_t* gradient =
-        brush.kind == Brush::Kind::Linear
-            ? cairo_pattern_create_linear(from.x, from.y, brush.to.x, brush.to.y)
-            : cairo_pattern_create_radial(from.x, from.y, 0, from.x, from.y, Vec2::Distance(from, brush.to));
+    cairo_pattern_t* gradient = brush.kind == Brush::Kind::Linear
+                                    ? Cairo().pattern_create_linear(from.x, from.y, brush.to.x, brush.to.y)
+                                    : Cairo().pattern_create_radial(from.x, from.y, 0, from.x, from.y,
+                                                                    Vec2::Distance(from, brush.to));
     for (const auto& [offset, c] : brush.stops) {
-        cairo_pattern_add_color_stop_rgba(gradient, offset, c.r, c.g, c.b, c.a);
+        Cairo().pattern_add_color_stop_rgba(gradient, offset, c.r, c.g, c.b, c.a);
     }
-    cairo_set_source(context_, gradient);
-    cairo_pattern_destroy(gradient);
+    Cairo().set_source(context_, gradient);
+    Cairo().pattern_destroy(gradient);
 }
 
 }  // namespace engine
