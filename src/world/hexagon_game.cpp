@@ -119,11 +119,14 @@ bool HexagonGame::HasBlockade() const {
 }
 
 bool HexagonGame::IsAccessible(bool allowEnemy) const {
+    if (TasksOn() && !hexagonSave_->taskFinished) return false;
+    return IsAccessibleToPlace(allowEnemy) && !IsInTaskAnimation();
+}
+
+bool HexagonGame::IsAccessibleToPlace(bool allowEnemy) const {
     if (IsImpassable()) return false;
     if (!allowEnemy && (HasEnemy() || isDisabled_)) return false;
-    if (HasBlockade()) return false;
-    if (TasksOn() && !hexagonSave_->taskFinished) return false;
-    return !IsInTaskAnimation();
+    return !HasBlockade();
 }
 
 bool HexagonGame::IsDark() const {
@@ -171,8 +174,11 @@ bool HexagonGame::Arrived(bool isStart) {
     prefs::kCurrentHexagonDifficulty.Set(hexagon_->enemyLevelBasis);
     if (IsAccessible(false) && !isStart && CheckForQuest()) return true;
     if (TasksOn() && !hexagonSave_->taskFinished) {
-        // No habit is placed on the map yet, so a lock names no list of habits to open.
-        return false;
+        // A lock without a habit names no list of habits to open.
+        HexagonTask* lock = taskMarker_.get();
+        if (!lock || !task) return false;
+        lock->OpenTaskMenu(task->GroupIndex());
+        return true;
     }
     if (!HasEnemy() || IsInTaskAnimation()) {
         if (!IsAccessible(false)) return false;
@@ -239,6 +245,8 @@ void HexagonGame::UnlockNeighbours() {
     }
     hexagonSave_->accessible = true;
     SetHexagonText();
+    // Completions spent on the cells around are kept at once.
+    if (prefs::kTasksOn.Get() == 1) Habits().saveTasks();
     if (generator) generator->SaveLevelProgress();
 }
 
@@ -258,7 +266,21 @@ bool HexagonGame::FightNeighbours(const HexagonGame* targetedTile) {
 }
 
 void HexagonGame::CheckForTask() {
-    // The habits of task mode do not come to the map yet; a cell opens only when the hero is put on it.
+    if (hexagonSave_->taskFinished || !TasksOn() || !task || task->PointsToSpend() <= 0) return;
+    FadeTask();
+    if (const LevelGenerator* generator = LevelGenerator::Instance()) {
+        const auto isLocked = [generator](const Hexagon& cell) {
+            const HexagonGame* scene = generator->GetHexagonFromIndex(cell.index);
+            return scene && !scene->hexagonSave_->taskFinished;
+        };
+        for (const int index : WayFinder::FindConnectedTaskTiles(generator->level, {hexagon_->index}, {},
+                                                                 task->NumberOfFieldsToFree() - 1, isLocked)) {
+            if (HexagonGame* cell = generator->GetHexagonFromIndex(index)) cell->FadeTask();
+        }
+    }
+    task->SpendPoint();
+    engine::Instantiate<FadingTextController>(FadingTextController::kTemplate, &gameObject())
+        .InitializeTaskLabel(task->GetName());
 }
 
 bool HexagonGame::CheckForQuest() {
@@ -345,7 +367,7 @@ void HexagonGame::CheckForEnemyQuest() {
 
 void HexagonGame::RemoveTask() {
     hexagonSave_->taskFinished = true;
-    if (HexagonTask* task = taskMarker_.get()) GameObject::Destroy(&task->gameObject());
+    if (HexagonTask* lock = taskMarker_.get()) GameObject::Destroy(&lock->gameObject());
     taskMarker_ = nullptr;
 }
 
@@ -373,13 +395,13 @@ void HexagonGame::FreeHexagon() {
 // --- habit locks ---
 
 bool HexagonGame::IsInTaskAnimation() const {
-    const HexagonTask* task = taskMarker_.get();
-    return task && task->IsInTaskAnimation();
+    const HexagonTask* lock = taskMarker_.get();
+    return lock && lock->IsInTaskAnimation();
 }
 
 void HexagonGame::FadeTask() {
     hexagonSave_->taskFinished = true;
-    if (HexagonTask* task = taskMarker_.get()) task->FadeTask();
+    if (HexagonTask* lock = taskMarker_.get()) lock->FadeTask();
 }
 
 }  // namespace emberlore

@@ -8,6 +8,7 @@
 #include "shared/enemy.h"
 #include "world/hexagon.h"
 #include "world/level_progress.h"
+#include "world/map_habits.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -45,6 +46,8 @@ public:
     // --- what the cell holds ---
     std::optional<Enemy> QuestEnemy;   // put here by a quest's location step
     std::optional<Enemy> NormalEnemy;  // from the area's enemy list
+    // In task mode, the habit whose completions open this field cell's lock; none outside task mode.
+    MapHabitPtr task;
     // The quest enemy, else the normal one while it is not defeated.
     const Enemy* GetEnemy() const;
     bool HasEnemy() const;
@@ -52,6 +55,8 @@ public:
     bool IsImpassable() const { return hexagon_->type == CellType::impassable; }
     // Whether the hero may enter it; an enemy does not stand in the way when allowed.
     bool IsAccessible(bool allowEnemy) const;
+    // The same with its habit lock taken as open: the hero put on a cell on load opens its lock.
+    bool IsAccessibleToPlace(bool allowEnemy) const;
     bool IsDark() const;
     bool HasTask() const;
     bool IsInTaskAnimation() const;

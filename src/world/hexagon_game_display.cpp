@@ -48,11 +48,10 @@ void HexagonGame::SetHexagonText() {
         return;
     }
     if (HasTask()) {
-        if (!taskMarker_.get()) {
+        if (!taskMarker_.get())
             taskMarker_ = &engine::Instantiate<HexagonTask>(HexagonTask::kTemplate, &gameObject());
-            // The habits of task mode do not come to the map yet, so a lock names none.
-            taskMarker_->Intialize(renderIndex_, {}, *this);
-        }
+        // The habit may have been set since the lock was made, or renamed in the task view.
+        taskMarker_->Intialize(renderIndex_, task ? task->DisplayName() : std::string(), *this);
         SetColor();
         return;
     }

@@ -106,6 +106,8 @@ void HexagonTask::Build(GameObject& root) {
     task->taskSperre = AddMapPicture(root, "Lock", map_pictures::kHabitLockClosed);
     task->taskTextBox = AddMapPicture(root, "TextBox", map_pictures::kHabitTextBox);
     task->taskLabel = AddFittedLabel(root, palette::kCream);
+    // The player typed the habit's name: its tags show as they are.
+    task->taskLabel->style.richText = false;
     task->taskOpenSprite = engine::Pictures().Get(map_pictures::kHabitLockOpen);
     task->openTaskMenuSound = engine::Sounds().Get(sound_paths::kOpenTaskMenu);
     task->fadeTaskSound = engine::Sounds().Get(sound_paths::kOpenTaskLock);

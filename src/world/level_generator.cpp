@@ -19,6 +19,7 @@
 #include "world/hexagon_game.h"
 #include "world/level_builder.h"
 #include "world/map_encounters.h"
+#include "world/map_habits.h"
 #include "world/map_template.h"
 #include "world/player_controller.h"
 #include "world/quest_controller.h"
@@ -201,7 +202,12 @@ void LevelGenerator::CreateSceneCells() {
 }
 
 void LevelGenerator::DistributeTasks() {
-    // Task mode's habits come to the map with the habits themselves; until then its cells carry none.
+    if (prefs::kTasksOn.Get() == 0) return;
+    MapHabits& habits = Habits();
+    habits.setUpDifficultyList();
+    for (HexagonGame* cell : hexTiles_) {
+        if (cell->hexagon().type == CellType::field) cell->task = habits.getRandomTask(pseudoRandom_);
+    }
 }
 
 void LevelGenerator::DistributeEnemies(const std::vector<Enemy>& enemies) {

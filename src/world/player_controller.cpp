@@ -19,6 +19,7 @@
 #include "world/hexagon_avatar.h"
 #include "world/hexagon_game.h"
 #include "world/level_generator.h"
+#include "world/map_habits.h"
 #include "world/single_instance.h"
 
 namespace emberlore {
@@ -271,7 +272,8 @@ void PlayerController::SetInitialPosition() {
 
 void PlayerController::SetPlayerToPosition() {
     PlaceAt({prefs::kPlayerX.Get(), prefs::kPlayerY.Get()});
-    if (HexagonGame* cell = GetUnderlyingHexTile(); cell && cell->IsAccessible(true)) {
+    // His own cell's habit lock does not keep him off it: the refresh opens it.
+    if (HexagonGame* cell = GetUnderlyingHexTile(); cell && cell->IsAccessibleToPlace(true)) {
         MoveToPosition(*cell);
     } else {
         SetPlayerToCheckpoint();
@@ -281,16 +283,19 @@ void PlayerController::SetPlayerToPosition() {
 void PlayerController::SetPlayerToCheckpoint() {
     const LevelGenerator* generator = levelGenerator.get();
     if (!generator) return;
-    if (HexagonGame* checkpoint = generator->GetCheckpoint(); checkpoint && checkpoint->IsAccessible(false)) {
+    // Habit locks are passed over, or on the first entry of an area in task mode, where every cell starts
+    // locked, he would find no cell at all; the refresh opens the lock of the cell he is put on.
+    if (HexagonGame* checkpoint = generator->GetCheckpoint();
+        checkpoint && checkpoint->IsAccessibleToPlace(false)) {
         MoveToPosition(*checkpoint);
         return;
     }
     HexagonGame* nearest = nullptr;
     for (HexagonGame* cell : generator->HexTiles()) {
-        if (cell->hexagon().type != CellType::signpost || !cell->IsAccessible(false)) continue;
+        if (cell->hexagon().type != CellType::signpost || !cell->IsAccessibleToPlace(false)) continue;
         if (!nearest || cell->hexagon().travelTo < nearest->hexagon().travelTo) nearest = cell;
     }
-    // With no cell to go to (in task mode every cell starts locked), he stays where he stands.
+    // With no cell to go to, he stays where he stands.
     if (nearest) MoveToPosition(*nearest);
 }
 
@@ -322,12 +327,12 @@ void PlayerController::SetLevelStatus() {
     if (engine::ui::Text* label = levelLabel.get()) label->text = fmt::format("Level {}", level);
     engine::ui::Image* bar = experienceBar.get();
     if (!bar) return;
-    // Task mode's own measure of progress comes with its habits; until then its bar stays empty.
+    // In task mode the hero levels up by his habits, not by fights.
+    const bool tasksOn = prefs::kTasksOn.Get() != 0;
     const HeroProgress* progress = Progress();
-    const int needed = progress ? progress->ExpToLeave(level) : 0;
-    const float share = prefs::kTasksOn.Get() != 0 || needed <= 0
-                            ? 0.0f
-                            : static_cast<float>(prefs::kPlayerExp.Get()) / static_cast<float>(needed);
+    const int needed = tasksOn ? Habits().neededProgress(level) : progress ? progress->ExpToLeave(level) : 0;
+    const int reached = tasksOn ? prefs::kPlayerProgress.Get() : prefs::kPlayerExp.Get();
+    const float share = needed <= 0 ? 0.0f : static_cast<float>(reached) / static_cast<float>(needed);
     bar->fillAmount = std::clamp(share, 0.0f, 1.0f);
 }
 
