@@ -117,10 +117,10 @@ TEST_F(DialogsTest, AnAnswerMayAskAgainFailOrDoNothing) {
     EXPECT_EQ(canvas().childCount(), 0u);
 }
 
-// The consent question has the longest text of the catalog. With EMBERLORE_SHOTS_DIR set, each language's
+// The consent question has the longest text of the catalog. With EMBERLORE_SHOTS set, each language's
 // picture is written there, to be looked at by eye.
 TEST_F(DialogsTest, TheLongestQuestionFitsTheScreenAndItsBoxesInEveryLanguage) {
-    const std::string shotsFolder = engine::EnvironmentVariable("EMBERLORE_SHOTS_DIR");
+    const std::string shotsFolder = engine::EnvironmentVariable("EMBERLORE_SHOTS");
     const engine::Vec2 screen = engine().input().screenSize();
     std::set<std::vector<uint32_t>> pictures;
     for (const SupportedLanguage& language : LanguageSettings::Languages) {

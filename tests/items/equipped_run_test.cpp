@@ -53,7 +53,7 @@ protected:
     }
 
     void Shoot(const std::string& name) {
-        const std::string folder = engine::EnvironmentVariable("EMBERLORE_SHOTS_DIR");
+        const std::string folder = engine::EnvironmentVariable("EMBERLORE_SHOTS");
         if (folder.empty()) return;
         EXPECT_TRUE(engine::SavePng(engine::RenderFrame(), fmt::format("{}/{}.png", folder, name)));
     }

@@ -65,7 +65,7 @@ protected:
         return *menu().scenes->FindChild(ViewName(view))->GetComponent<T>();
     }
     void Shoot(const std::string& name) {
-        const std::string folder = engine::EnvironmentVariable("EMBERLORE_SHOTS_DIR");
+        const std::string folder = engine::EnvironmentVariable("EMBERLORE_SHOTS");
         if (folder.empty()) return;
         Step(2);
         EXPECT_TRUE(engine::SavePng(engine::RenderFrame(), fmt::format("{}/{}.png", folder, name)));

@@ -31,10 +31,10 @@ engine::Bitmap DrawnAtItsOwnSize(const engine::Bitmap& picture) {
     return drawn;
 }
 
-// The map of three areas at each zoom, with every cell lit. With EMBERLORE_SHOTS_DIR set, the pictures are
+// The map of three areas at each zoom, with every cell lit. With EMBERLORE_SHOTS set, the pictures are
 // written there, to be looked at by eye.
 TEST_F(MapScreensTest, TheValeTheCityAndHellAtEachZoom) {
-    const std::string shotsFolder = engine::EnvironmentVariable("EMBERLORE_SHOTS_DIR");
+    const std::string shotsFolder = engine::EnvironmentVariable("EMBERLORE_SHOTS");
     std::set<std::vector<uint32_t>> pictures;
     for (const MapLevel area : {MapLevel::vale, MapLevel::city, MapLevel::hell}) {
         for (const int zoom : {0, 1, 2}) {

@@ -18,7 +18,7 @@ namespace {
 
 class RewardScreensTest : public testing_support::MapTest {};
 
-// Each kind of reward over the map. With EMBERLORE_SHOTS_DIR set, the pictures are written there, to be
+// Each kind of reward over the map. With EMBERLORE_SHOTS set, the pictures are written there, to be
 // looked at by eye.
 TEST_F(RewardScreensTest, EachKindOfRewardFillsThePanelItsOwnWay) {
     prefs::kIsGameStarted.Set(1);
@@ -43,7 +43,7 @@ TEST_F(RewardScreensTest, EachKindOfRewardFillsThePanelItsOwnWay) {
         {"life", [](RewardController& panel) { panel.RewardLife(0.25f); }},
         {"chest", [](RewardController& panel) { panel.UnlockFameChest(40); }},
     };
-    const std::string shotsFolder = engine::EnvironmentVariable("EMBERLORE_SHOTS_DIR");
+    const std::string shotsFolder = engine::EnvironmentVariable("EMBERLORE_SHOTS");
     std::set<std::vector<uint32_t>> pictures;
     for (const auto& [name, fill] : kinds) {
         RewardController* panel = RewardController::OpenRewardPanel(ReferenceScene::Instance()->menuCanvas.get(), false);
