@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 
 #include "art/reward_pictures.h"
@@ -29,7 +28,7 @@
 #include "sounds/sound_paths.h"
 #include "world/fight_or_flight.h"
 #include "world/quest_controller.h"
-#include "world/reward_activity.h"
+#include "world/quests/activity.h"
 
 namespace emberlore {
 
@@ -303,13 +302,7 @@ void RewardController::RewardLoot(const RewardActivity& step, int questLevel) {
         RewardMoney(step.AdjustedAmount(questLevel), GameTexts::RewardController::YouGotGold.Value(), false);
         return;
     }
-    int rarity = 0;
-    const char* end = step.rarity.data() + step.rarity.size();
-    const auto [stop, error] = std::from_chars(step.rarity.data(), end, rarity);
-    if (error != std::errc() || stop != end || rarity < 1 || rarity > 4) {
-        engine::Log::Warning("A quest reward has the rarity \"" + step.rarity + "\"; it is read as 1");
-        rarity = 1;
-    }
+    const int rarity = step.Rarity();
     RewardItem(rarity, questLevel, step.kind);
 }
 

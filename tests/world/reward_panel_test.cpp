@@ -18,7 +18,7 @@
 #include "support/sound_capture.h"
 #include "world/map_fixture.h"
 #include "world/quest_controller.h"
-#include "world/reward_activity.h"
+#include "world/quests/activity.h"
 #include "world/reward_controller.h"
 #include "world/reward_items.h"
 
@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
                       .gold = 5,
                       .operation =
                           [](RewardController& panel) {
-                              panel.RewardLoot({.rarity = "", .kind = "money", .amount = 100}, 10);
+                              panel.RewardLoot(RewardActivity("", "money", 100), 10);
                           },
                       .check =
                           [](const RewardController& panel) {
@@ -334,7 +334,7 @@ TEST_F(RewardPanelTest, QuestArmourRollsItsTypeAndABadRarityIsReadAsOne) {
     };
     for (const char* rarity : {"3", "0", "5", "2.5", "x", ""}) {
         RewardController& panel = Open();
-        panel.RewardLoot({.rarity = rarity, .kind = "armor", .amount = 0}, 12);
+        panel.RewardLoot(RewardActivity(rarity, "armor", 0), 12);
     }
 
     EXPECT_EQ(kinds, std::vector<std::string>(6, "armor"));
