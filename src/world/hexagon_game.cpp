@@ -261,11 +261,6 @@ void HexagonGame::CheckForTask() {
     // The habits of task mode do not come to the map yet; a cell opens only when the hero is put on it.
 }
 
-bool HexagonGame::CheckForQuest() {
-    // No quest is offered on the map yet.
-    return false;
-}
-
 void HexagonGame::BeginFight(bool isForced) {
     if (!Encounters().isAllowingCombat()) return;
     const Enemy* enemy = GetEnemy();
@@ -336,11 +331,6 @@ void HexagonGame::ClearCombatMarker() {
 
 void HexagonGame::TransitionToOtherLevel() {
     if (Menu* menu = GetMenu()) menu->MoveToOtherLevel(hexagon_->travelTo);
-}
-
-void HexagonGame::CheckForEnemyQuest() {
-    // Quests are not told of their enemies yet.
-    QuestEnemy.reset();
 }
 
 void HexagonGame::RemoveTask() {

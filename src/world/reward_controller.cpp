@@ -203,7 +203,8 @@ void RewardController::CloseRewardScreen() {
         waiting.front()->gameObject().SetActive(true);
         return;
     }
-    if (!changeScene || QuestController::CheckDialog()) return;
+    if (!changeScene) return;
+    if (QuestController* quests = QuestController::Get(); quests && quests->CheckDialog()) return;
     if (Menu* menu = Utility::GetGameControllerComponent<Menu>()) menu->ChangeScene(ViewIndex::level);
 }
 

@@ -18,6 +18,7 @@
 #include "support/sound_capture.h"
 #include "world/map_fixture.h"
 #include "world/quest_controller.h"
+#include "world/quest_fixture.h"
 #include "world/quests/activity.h"
 #include "world/reward_controller.h"
 #include "world/reward_items.h"
@@ -115,13 +116,12 @@ TEST_F(RewardPanelTest, APanelThatStaysOffTheMapGoesBeforeThoseThatWait) {
     EXPECT_TRUE(Shown(waiting));
 }
 
-TEST_F(RewardPanelTest, TheLastPanelClosedAsksForADueQuestStepOnceAndThenStaysOffTheMap) {
+TEST_F(RewardPanelTest, TheLastPanelClosedOpensADueQuestStepOnceInsteadOfTheMap) {
     OpenView(ViewIndex::character);
-    int asked = 0;
-    QuestController::DueDialog() = [&asked] {
-        ++asked;
-        return true;
-    };
+    QuestController::Get()->questList.push_back(
+        testing_support::QuestFrom(R"({"id":1,"process":[{"type":"decision"}]})"));
+    std::vector<ViewIndex> opened;
+    const auto listening = Menu::ChangeSceneEvent().Connect([&](Menu&, ViewIndex view) { opened.push_back(view); });
     RewardController& panel = Open();
     panel.RewardPotion("A potion");
     Step();
@@ -129,8 +129,7 @@ TEST_F(RewardPanelTest, TheLastPanelClosedAsksForADueQuestStepOnceAndThenStaysOf
     panel.CloseRewardScreen();
     Step(3);
 
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(menu().GetOpenScene(), ViewIndex::character);
+    EXPECT_EQ(opened, std::vector{ViewIndex::decision});
 }
 
 TEST_F(RewardPanelTest, ASecondCloseOfTheShownPanelDoesNotSkipTheNextOne) {
