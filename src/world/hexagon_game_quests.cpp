@@ -26,7 +26,11 @@ bool HeroStandsOn(const HexagonGame& cell) {
 QuestPtr HexagonGame::DisplayedQuest() const {
     for (const QuestPtr& quest : targetQuests) {
         const auto* step = quest->CurrentActivity<LocationActivity>();
-        if (!quest->finished && step && !step->HasEnemy()) return quest;
+        // The quest may have gone on to a step of other cells since it was marked here.
+        const int here = hexagon_->index;
+        const bool waitsHere =
+            step && std::ranges::find(step->tiles, here) != step->tiles.end() && !step->IsVisited(here);
+        if (!quest->finished && waitsHere && !step->HasEnemy()) return quest;
     }
     QuestController* controller = QuestController::Get();
     static const std::vector<QuestPtr> kNoneTaken;

@@ -226,8 +226,9 @@ void LevelGenerator::DistributeQuests() {
         if (!quest || (controller && controller->IsAlreadyTaken(*quest))) continue;
         HexagonGame* cell = GetHexagonFromIndex(quest->startingplace);
         if (!cell) {
-            engine::Log::Warning(fmt::format("Quest {} of area {} starts on cell {}, which the map does not have",
-                                             quest->id, area, quest->startingplace));
+            engine::Log::Warning(
+                fmt::format("Quest {} of area {} starts on cell {}, which the map does not have", quest->id,
+                            area, quest->startingplace));
             continue;
         }
         cell->AddQuest(quest);

@@ -72,7 +72,8 @@ void QuestController::AddQuest(const QuestPtr& quest, int hexagonLevel) {
 }
 
 bool QuestController::IsAlreadyTaken(const Quest& quest) {
-    const auto taken = std::ranges::find_if(questList, [&quest](const QuestPtr& each) { return each->id == quest.id; });
+    const auto taken =
+        std::ranges::find_if(questList, [&quest](const QuestPtr& each) { return each->id == quest.id; });
     if (taken == questList.end()) return false;
     if ((*taken)->version < quest.version) {
         engine::Log::Info(fmt::format("Quest {} of version {} gives way to its version {}", quest.id,
@@ -100,7 +101,8 @@ void QuestController::CheckEnemyLocation(const Enemy* enemy, int hexagonIndex) {
     for (const QuestPtr& quest : questList) {
         if (quest->finished) continue;
         auto* step = quest->CurrentActivity<LocationActivity>();
-        if (step && step->HasEnemy() && step->enemy.AggregatedId() == beaten) waiting.emplace_back(quest, step);
+        if (step && step->HasEnemy() && step->enemy.AggregatedId() == beaten)
+            waiting.emplace_back(quest, step);
     }
     for (const auto& [quest, step] : waiting) {
         quest->AddTileProgression(step, hexagonIndex);

@@ -43,10 +43,11 @@ public:
     void CheckLocation(Quest& quest, int hexagonIndex);
     // Every waiting quest whose location step names that enemy goes on.
     void CheckEnemyLocation(const Enemy* enemy, int hexagonIndex);
-    // Defeat steps take the area's kill counts, and a step that could no longer be finished gets a target back.
-    void CheckAction(const engine::OrderedMap<std::string, int>& defeatedEnemies, const CellsByEnemyId& hexByEnemyId,
-                     HexagonGame* combatHexagon);
-    static void BringBackActionTargets(const std::vector<HexagonGame*>& targets, const HexagonGame* combatHexagon);
+    // Defeat steps take the area's kill counts; one that could no longer be finished gets a target back.
+    void CheckAction(const engine::OrderedMap<std::string, int>& defeatedEnemies,
+                     const CellsByEnemyId& hexByEnemyId, HexagonGame* combatHexagon);
+    static void BringBackActionTargets(const std::vector<HexagonGame*>& targets,
+                                       const HexagonGame* combatHexagon);
     // True when a due step opened its view or handed out its reward.
     bool CheckDialog();
     void CheckReward(Quest& quest);

@@ -81,7 +81,8 @@ TEST_F(QuestControllerTest, TheDialogCheckEndsEndingStepsPassesWaitingStepsAndOp
     const QuestPtr failed = Take(R"({"id":3,"process":[{"type":"fail"}]})");
     const QuestPtr walking = Take(R"({"id":4,"process":[{"type":"location","tiles":[99]}]})");
     const QuestPtr killing = Take(R"({"id":5,"process":[{"type":"action","enemyId":1,"count":900}]})");
-    const QuestPtr passing = Take(R"({"id":6,"process":[null,{"type":"text","dialog":[{"message":"Hallo"}]}]})");
+    const QuestPtr passing =
+        Take(R"({"id":6,"process":[null,{"type":"text","dialog":[{"message":"Hallo"}]}]})");
     const QuestPtr deciding = Take(R"({"id":7,"process":[{"type":"decision"}]})");
     news.experience.clear();
 
@@ -128,7 +129,8 @@ TEST_F(QuestControllerTest, RewardStepsInARowOpenAPanelEachAndTheLastFinishesThe
 
 TEST_F(QuestControllerTest, EarlierKillsCountAndAChainedDefeatStepIsTakenInTheSameCheck) {
     generator().levelProgress.defeatedEnemies["1"] = 7;
-    const QuestPtr quest = Take(R"({"id":1,"process":[{"type":"money"},{"type":"action","enemyId":1,"count":5},
+    const QuestPtr quest =
+        Take(R"({"id":1,"process":[{"type":"money"},{"type":"action","enemyId":1,"count":5},
         {"type":"action","enemyId":1,"count":7},{"type":"action","enemyId":1,"count":8},
         {"type":"action","enemyId":2,"count":1}]})");
     quest->stage = 1;
@@ -150,8 +152,10 @@ TEST_P(BringBackTest, ADefeatStepThatCouldRunShortGetsOneTargetBack) {
     const BringBackCase& test = GetParam();
     const std::vector<HexagonGame*> rats = Rats();
     ASSERT_EQ(rats.size(), 4u);
-    for (size_t i = 0; i < rats.size(); ++i) rats[i]->hexagonSave().enemyFinished = static_cast<int>(i) >= test.alive;
-    Take(R"({"id":1,"process":[{"type":"action","enemyId":1,"count":5}]})")->process[0]
+    for (size_t i = 0; i < rats.size(); ++i)
+        rats[i]->hexagonSave().enemyFinished = static_cast<int>(i) >= test.alive;
+    Take(R"({"id":1,"process":[{"type":"action","enemyId":1,"count":5}]})")
+        ->process[0]
         ->CastActivity<ActionActivity>()
         ->progression = test.progression;
     generator().levelProgress.defeatedEnemies["1"] = test.progression;

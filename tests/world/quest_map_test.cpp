@@ -126,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, QuestRefreshTest,
     testing::Values(DueCase{"ADialog", R"({"id":1,"process":[{"type":"text","dialog":[{"message":"a"}]}]})",
                             ViewIndex::dialog, false},
-                    DueCase{"AGoldRequest", R"({"id":1,"process":[{"type":"money"}]})", ViewIndex::money, false},
+                    DueCase{"AGoldRequest", R"({"id":1,"process":[{"type":"money"}]})", ViewIndex::money,
+                            false},
                     DueCase{"NothingDue", R"({"id":1,"process":[{"type":"location","tiles":[99]}]})",
                             ViewIndex::level, true}),
     testing_support::CaseName);

@@ -30,8 +30,8 @@ TEST_F(QuestModelTest, EveryKindIsReadByItsTypeAndWrittenBackTheSame) {
 
     std::vector<std::string> types;
     for (const ActivityPtr& step : quest.process) types.push_back(step->type);
-    EXPECT_THAT(types, ElementsAre("text", "decision", "money", "action", "location", "reward", "ending", "fail",
-                                   "riddle", "ending", "text", "text"));
+    EXPECT_THAT(types, ElementsAre("text", "decision", "money", "action", "location", "reward", "ending",
+                                   "fail", "riddle", "ending", "text", "text"));
     EXPECT_TRUE(quest.process[0]->CastActivity<TextActivity>());
     EXPECT_TRUE(quest.process[1]->CastActivity<DecisionActivity>());
     EXPECT_TRUE(quest.process[2]->CastActivity<MoneyActivity>());
@@ -52,8 +52,8 @@ TEST_F(QuestModelTest, EveryKindIsReadByItsTypeAndWrittenBackTheSame) {
     EXPECT_EQ(location->enemy.image, "Golem");
     EXPECT_TRUE(location->overwriteEnemy);
     EXPECT_EQ(quest.process[5]->CastActivity<RewardActivity>()->rarity, "3");
-    const auto* temporary = quest.temporaryActivity ? quest.temporaryActivity->CastActivity<LocationActivity>()
-                                                    : nullptr;
+    const auto* temporary =
+        quest.temporaryActivity ? quest.temporaryActivity->CastActivity<LocationActivity>() : nullptr;
     ASSERT_TRUE(temporary);
     EXPECT_FALSE(temporary->HasEnemy());
     EXPECT_FALSE(quests[1]->temporaryActivity);  // {}
@@ -113,17 +113,17 @@ TEST_P(AddStageTest, MovesToTheNextStepThatIsOn) {
     EXPECT_FALSE(quest->canceled);
     using Message = testing_support::QuestNews::Message;
     switch (test.news) {
-        case News::none:
-            EXPECT_THAT(news.messages, testing::IsEmpty());
-            break;
+        case News::none: EXPECT_THAT(news.messages, testing::IsEmpty()); break;
         case News::step:
             EXPECT_THAT(news.messages,
-                        ElementsAre(Message{"Q", quest->process[static_cast<size_t>(test.stage)]->Display(9), false}));
+                        ElementsAre(Message{"Q", quest->process[static_cast<size_t>(test.stage)]->Display(9),
+                                            false}));
             break;
         case News::completed:
-            EXPECT_THAT(news.messages,
-                        ElementsAre(Message{"Q", GameTexts::Quest::QuestCompletedYouGainedExperiencePoints.Format(exp),
-                                            true}));
+            EXPECT_THAT(
+                news.messages,
+                ElementsAre(Message{
+                    "Q", GameTexts::Quest::QuestCompletedYouGainedExperiencePoints.Format(exp), true}));
             break;
     }
     EXPECT_EQ(news.experience, test.news == News::completed ? std::vector{exp} : std::vector<int>{});
@@ -136,31 +136,36 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"name":"Q","QuestLevel":9,"process":[{"type":"money"},{"type":"text"}],
                       "temporaryActivity":{"type":"location","tiles":[3]}})",
                   0, false, News::none},
-        StageCase{"SwitchedOffStepsArePassed",
-                  R"({"name":"Q","QuestLevel":9,"process":[{"type":"text"},{"type":"money","deactivated":true},
+        StageCase{
+            "SwitchedOffStepsArePassed",
+            R"({"name":"Q","QuestLevel":9,"process":[{"type":"text"},{"type":"money","deactivated":true},
                       {"type":"text","deactivated":true},{"type":"money"}]})",
-                  3, false, News::none},
-        StageCase{"ALastStepGivesTheExperience", R"({"name":"Q","QuestLevel":9,"process":[{"type":"money"}]})", 0,
-                  true, News::completed},
-        StageCase{"OnlySwitchedOffStepsLeftFinishOnTheLast",
-                  R"({"name":"Q","QuestLevel":9,"process":[{"type":"money"},{"type":"text","deactivated":true}]})",
-                  1, true, News::completed},
+            3, false, News::none},
+        StageCase{"ALastStepGivesTheExperience",
+                  R"({"name":"Q","QuestLevel":9,"process":[{"type":"money"}]})", 0, true, News::completed},
+        StageCase{
+            "OnlySwitchedOffStepsLeftFinishOnTheLast",
+            R"({"name":"Q","QuestLevel":9,"process":[{"type":"money"},{"type":"text","deactivated":true}]})",
+            1, true, News::completed},
         StageCase{"ADefeatStepIsTold",
-                  R"({"name":"Q","QuestLevel":9,"process":[{"type":"money"},{"type":"action","count":2}]})", 1,
-                  false, News::step},
-        StageCase{"ALocationStepIsTold",
-                  R"({"name":"Q","QuestLevel":9,"process":[{"type":"money"},{"type":"location","tiles":[1,2]}]})",
+                  R"({"name":"Q","QuestLevel":9,"process":[{"type":"money"},{"type":"action","count":2}]})",
                   1, false, News::step},
+        StageCase{
+            "ALocationStepIsTold",
+            R"({"name":"Q","QuestLevel":9,"process":[{"type":"money"},{"type":"location","tiles":[1,2]}]})",
+            1, false, News::step},
         StageCase{"AStepThatReadAsNoneIsPassed",
-                  R"({"name":"Q","QuestLevel":9,"process":[{"type":"money"},null,{},{"type":"decision"}]})", 3,
-                  false, News::none},
-        StageCase{"AFinishedQuestStays",
-                  R"({"name":"Q","QuestLevel":9,"finished":true,"process":[{"type":"money"},{"type":"money"}]})",
-                  0, true, News::none}),
+                  R"({"name":"Q","QuestLevel":9,"process":[{"type":"money"},null,{},{"type":"decision"}]})",
+                  3, false, News::none},
+        StageCase{
+            "AFinishedQuestStays",
+            R"({"name":"Q","QuestLevel":9,"finished":true,"process":[{"type":"money"},{"type":"money"}]})", 0,
+            true, News::none}),
     testing_support::CaseName);
 
 TEST_F(QuestModelTest, ExperienceCountsTheStepsThatAreOn) {
-    // 5 lines 0.4, a decision 0.5, two cells without an enemy 1.5; the switched-off gold request does not count.
+    // 5 lines 0.4, a decision 0.5, two cells without an enemy 1.5; the switched-off gold request does not
+    // count.
     const QuestPtr quest = QuestFrom(R"({"QuestLevel":12,"process":[
         {"type":"text","dialog":[{"message":"a"},{"message":"b"},{"message":"c"},{"message":"d"},{"message":"e"}]},
         {"type":"decision"},{"type":"location","tiles":[1,2]},{"type":"money","deactivated":true}]})");
@@ -211,9 +216,9 @@ struct PrequestCase : testing_support::NamedCase {
 class PrequestTest : public QuestModelTest, public testing::WithParamInterface<PrequestCase> {};
 
 TEST_P(PrequestTest, ComparesWithTheTakenQuest) {
-    const std::vector<QuestPtr> taken = {QuestFrom(R"({"id":1})"),
-                                         QuestFrom(R"({"id":2,"finished":true,"endings":[20]})"),
-                                         QuestFrom(R"({"id":3,"finished":true,"canceled":true,"endings":[30]})")};
+    const std::vector<QuestPtr> taken = {
+        QuestFrom(R"({"id":1})"), QuestFrom(R"({"id":2,"finished":true,"endings":[20]})"),
+        QuestFrom(R"({"id":3,"finished":true,"canceled":true,"endings":[30]})")};
     EXPECT_EQ(GetParam().prequest.IsPrequestFinished(taken), GetParam().satisfied);
 }
 
@@ -233,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PrequestCase{"CanceledIsCanceled", {.id = 3, .ending = 2}, true},
                     PrequestCase{"ChoicePicked", {.id = 2, .ending = 20}, true},
                     PrequestCase{"ChoiceNotPicked", {.id = 2, .ending = 30}, false},
-                    PrequestCase{"InvertedChoiceNotPicked", {.id = 2, .ending = 30, .isInverted = true}, true},
+                    PrequestCase{
+                        "InvertedChoiceNotPicked", {.id = 2, .ending = 30, .isInverted = true}, true},
                     PrequestCase{"InvertedChoicePicked", {.id = 2, .ending = 20, .isInverted = true}, false}),
     testing_support::CaseName);
 
@@ -260,18 +266,18 @@ TEST_P(PrequestFoldTest, FoldsInTwoSlots) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrequestFoldTest,
-    testing::Values(FoldCase{"None", {}, {}, {}, true}, FoldCase{"One", {false}, {}, {}, false},
-                    // p1 and (p2 or p3)
-                    FoldCase{"OrBindsFirst", {false, true, true}, {false, true}, {0, 1}, false},
-                    FoldCase{"OrBindsFirstAllOfIt", {true, false, true}, {false, true}, {0, 1}, true},
-                    // (p1 and p2) or p3
-                    FoldCase{"AndBindsFirst", {false, true, true}, {false, true}, {1, 0}, true},
-                    // (p1 and p2) or (p3 and p4)
-                    FoldCase{"TwoPairs", {false, false, true, true}, {false, true, false}, {1, 0, 1}, true},
-                    FoldCase{"TwoPairsNeither", {true, false, false, true}, {false, true, false}, {1, 0, 1},
-                             false},
-                    // Equal priorities go from left to right: ((p1 or p2) and p3) or p4.
-                    FoldCase{"LeftToRight", {true, false, false, false}, {true, false, true}, {0, 0, 0}, false}),
+    testing::Values(
+        FoldCase{"None", {}, {}, {}, true}, FoldCase{"One", {false}, {}, {}, false},
+        // p1 and (p2 or p3)
+        FoldCase{"OrBindsFirst", {false, true, true}, {false, true}, {0, 1}, false},
+        FoldCase{"OrBindsFirstAllOfIt", {true, false, true}, {false, true}, {0, 1}, true},
+        // (p1 and p2) or p3
+        FoldCase{"AndBindsFirst", {false, true, true}, {false, true}, {1, 0}, true},
+        // (p1 and p2) or (p3 and p4)
+        FoldCase{"TwoPairs", {false, false, true, true}, {false, true, false}, {1, 0, 1}, true},
+        FoldCase{"TwoPairsNeither", {true, false, false, true}, {false, true, false}, {1, 0, 1}, false},
+        // Equal priorities go from left to right: ((p1 or p2) and p3) or p4.
+        FoldCase{"LeftToRight", {true, false, false, false}, {true, false, true}, {0, 0, 0}, false}),
     testing_support::CaseName);
 
 // --- the quest log and the edges of the step list ---
@@ -299,7 +305,8 @@ TEST_F(QuestModelTest, TheLogShowsTheStepsReachedAndAComeBackStepLast) {
 }
 
 TEST_F(QuestModelTest, RangesOutsideTheStepListAreKeptWithinIt) {
-    const QuestPtr quest = QuestFrom(R"({"id":5,"process":[{"type":"money"},{"type":"money"},{"type":"money"}]})");
+    const QuestPtr quest =
+        QuestFrom(R"({"id":5,"process":[{"type":"money"},{"type":"money"},{"type":"money"}]})");
     quest->DeactivateStages(-2, 10);
     EXPECT_TRUE(std::ranges::all_of(quest->process, &Activity::deactivated));
     quest->DeactivateStages(7, 2);  // nothing, and no crash
@@ -312,7 +319,8 @@ TEST_F(QuestModelTest, RangesOutsideTheStepListAreKeptWithinIt) {
 
     quest->stage = 8;
     EXPECT_TRUE(quest->GetCurrentActivity()->isType("ending"));
-    EXPECT_TRUE(QuestFrom(R"({"stage":-3,"process":[{"type":"money"}]})")->GetCurrentActivity()->isType("money"));
+    EXPECT_TRUE(
+        QuestFrom(R"({"stage":-3,"process":[{"type":"money"}]})")->GetCurrentActivity()->isType("money"));
     EXPECT_TRUE(QuestFrom("{}")->GetCurrentActivity()->isType("ending"));
 }
 

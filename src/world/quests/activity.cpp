@@ -46,8 +46,9 @@ ActivityPtr ActivityConverter::Read(const engine::json::Value& source) {
     using engine::json::Kind;
     if (source.kind() != Kind::Object || source.size() == 0) return nullptr;
     const std::optional<engine::json::Value> typeValue = source.Find("type");
-    const std::string type = typeValue && typeValue->kind() == Kind::Text ? std::string(typeValue->AsText())
-                                                                          : std::string(ACTIVITY_TYPES::ENDING);
+    const std::string type = typeValue && typeValue->kind() == Kind::Text
+                                 ? std::string(typeValue->AsText())
+                                 : std::string(ACTIVITY_TYPES::ENDING);
     if (type == ACTIVITY_TYPES::TEXT) return std::make_shared<TextActivity>();
     if (type == ACTIVITY_TYPES::MONEY) return std::make_shared<MoneyActivity>();
     if (type == ACTIVITY_TYPES::ACTION) return std::make_shared<ActionActivity>();
@@ -115,7 +116,8 @@ std::string TextActivity::PartnerImageName() const {
     std::string_view image = partnerImage;
     if (const size_t slash = image.find_last_of("/\\"); slash != std::string_view::npos)
         image.remove_prefix(slash + 1);
-    if (const size_t dot = image.rfind('.'); dot != std::string_view::npos && dot > 0) image = image.substr(0, dot);
+    if (const size_t dot = image.rfind('.'); dot != std::string_view::npos && dot > 0)
+        image = image.substr(0, dot);
     return std::string(image);
 }
 
@@ -215,8 +217,8 @@ int LocationActivity::VisitedCount() const {
 
 bool LocationActivity::AddTile(int cellIndex, const Quest& quest) {
     if (std::ranges::find(tiles, cellIndex) == tiles.end()) {
-        engine::Log::Warning(fmt::format("Quest {} was told of a visit to cell {}, which its step does not name",
-                                         quest.id, cellIndex));
+        engine::Log::Warning(fmt::format(
+            "Quest {} was told of a visit to cell {}, which its step does not name", quest.id, cellIndex));
         return IsGoalReached();
     }
     if (!IsVisited(cellIndex)) visitedTiles.push_back(cellIndex);

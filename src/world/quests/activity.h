@@ -77,7 +77,9 @@ struct DialogPart {
     std::string speaker;  // "me", "narrator", "thoughts", or anyone else for the partner
 
     std::string translation() const { return ContentTranslations::English(translations); }
-    void SetTranslation(std::string english) { ContentTranslations::SetEnglish(translations, std::move(english)); }
+    void SetTranslation(std::string english) {
+        ContentTranslations::SetEnglish(translations, std::move(english));
+    }
     // Translated, with its gold at the level.
     std::string Message(int level) const;
     // "<b>speaker</b>: line".
@@ -94,7 +96,9 @@ struct Choice {
     std::string jump = "-";  // "-" or the stage where the choice's branch starts
 
     std::string translation() const { return ContentTranslations::English(translations); }
-    void SetTranslation(std::string english) { ContentTranslations::SetEnglish(translations, std::move(english)); }
+    void SetTranslation(std::string english) {
+        ContentTranslations::SetEnglish(translations, std::move(english));
+    }
     std::string Text(int level) const;
     // The stage the branch starts at; the next one for "-", and for a text that names no stage.
     int GetJump(int actualStage) const;
@@ -111,7 +115,9 @@ public:
     std::string partnerImage;  // only the file name without extension counts
 
     std::string translation() const { return ContentTranslations::English(translations); }
-    void SetTranslation(std::string english) { ContentTranslations::SetEnglish(translations, std::move(english)); }
+    void SetTranslation(std::string english) {
+        ContentTranslations::SetEnglish(translations, std::move(english));
+    }
     std::string DialogPartner() const;
     // The portrait's file name without folders and extension.
     std::string PartnerImageName() const;
@@ -202,8 +208,7 @@ public:
 class RewardActivity final : public Activity {
 public:
     RewardActivity() : Activity(ACTIVITY_TYPES::REWARD) {}
-    RewardActivity(std::string rarityText, std::string itemKind, int gold)
-        : RewardActivity() {
+    RewardActivity(std::string rarityText, std::string itemKind, int gold) : RewardActivity() {
         rarity = std::move(rarityText);
         kind = std::move(itemKind);
         amount = gold;

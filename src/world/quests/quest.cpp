@@ -40,7 +40,8 @@ bool IsEmptyStep(const Activity& step) {
 
 bool Prequest::IsPrequestFinished(const std::vector<QuestPtr>& takenQuests) const {
     if (id == kAlways) return true;
-    const auto taken = std::ranges::find_if(takenQuests, [this](const QuestPtr& quest) { return quest->id == id; });
+    const auto taken =
+        std::ranges::find_if(takenQuests, [this](const QuestPtr& quest) { return quest->id == id; });
     if (taken == takenQuests.end()) return false;
     const Quest& quest = **taken;
     if (!quest.finished) return ending == kRunning;
@@ -120,8 +121,8 @@ void Quest::AddStage() {
         if (next >= static_cast<int>(process.size())) {
             const int exp = CountExp();
             QuestServices().gainExpForQuest(exp);
-            QuestServices().Announce(Name(), GameTexts::Quest::QuestCompletedYouGainedExperiencePoints.Format(exp),
-                                     true);
+            QuestServices().Announce(
+                Name(), GameTexts::Quest::QuestCompletedYouGainedExperiencePoints.Format(exp), true);
             FinishQuest();
             return;
         }
@@ -160,9 +161,10 @@ void Quest::DeactivateStages(int start, int end) {
     const int from = std::clamp(start, 0, size);
     const int to = std::clamp(end, from, size);
     if (from != start || to != end)
-        engine::Log::Warning(fmt::format("Quest {} was asked to switch off its steps {} to {} of {}; it switches off "
-                                         "{} to {}",
-                                         id, start, end, size, from, to));
+        engine::Log::Warning(
+            fmt::format("Quest {} was asked to switch off its steps {} to {} of {}; it switches off "
+                        "{} to {}",
+                        id, start, end, size, from, to));
     for (int i = from; i < to; ++i) process[static_cast<size_t>(i)]->deactivated = true;
 }
 
@@ -170,8 +172,8 @@ void Quest::InsertEnding(int index) {
     const int size = static_cast<int>(process.size());
     const int at = std::clamp(index, 0, size);
     if (at != index)
-        engine::Log::Warning(
-            fmt::format("Quest {} was asked for an ending at step {} of {}; it goes at {}", id, index, size, at));
+        engine::Log::Warning(fmt::format("Quest {} was asked for an ending at step {} of {}; it goes at {}",
+                                         id, index, size, at));
     process.insert(process.begin() + at, std::make_shared<EndingActivity>());
 }
 
@@ -182,8 +184,9 @@ void Quest::AddLocationActivity() {
     if (under) {
         cell = under->hexagon().index;
     } else {
-        engine::Log::Error(fmt::format("Could not set temporary location activity to player hexagon. Error: {}",
-                                       player ? "the hero stands on no cell" : "there is no hero on the map"));
+        engine::Log::Error(
+            fmt::format("Could not set temporary location activity to player hexagon. Error: {}",
+                        player ? "the hero stands on no cell" : "there is no hero on the map"));
     }
     temporaryActivity = std::make_shared<LocationActivity>(std::vector<int>{cell});
 }
@@ -241,7 +244,8 @@ void Quest::RepairAfterReading() {
         process[i] = std::make_shared<TextActivity>();
     }
     if (stage < 0) {
-        engine::Log::Warning(fmt::format("Quest {} is at stage {}; it goes on from the first step", id, stage));
+        engine::Log::Warning(
+            fmt::format("Quest {} is at stage {}; it goes on from the first step", id, stage));
         stage = 0;
     }
 }

@@ -69,7 +69,9 @@ public:
     ActivityPtr temporaryActivity;  // a come-back step; the current step while it is set
 
     std::string translation() const { return ContentTranslations::English(translations); }
-    void SetTranslation(std::string english) { ContentTranslations::SetEnglish(translations, std::move(english)); }
+    void SetTranslation(std::string english) {
+        ContentTranslations::SetEnglish(translations, std::move(english));
+    }
     std::string Name() const;
 
     // The temporary step, else the step at the stage; a quest without steps, or with a stage past them,
