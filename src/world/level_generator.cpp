@@ -220,7 +220,7 @@ void LevelGenerator::DistributeEnemies(const std::vector<Enemy>& enemies) {
 
 void LevelGenerator::DistributeQuests() {
     const int area = level.LevelIndex;
-    const auto offered = LoadJson(fmt::format("JSON/Quests/quests_{:02}", area), std::vector<QuestPtr>());
+    const auto offered = LoadJson(area_paths::Quests(area), std::vector<QuestPtr>());
     QuestController* controller = QuestController::Get();
     for (const QuestPtr& quest : offered) {
         if (!quest || (controller && controller->IsAlreadyTaken(*quest))) continue;

@@ -20,10 +20,6 @@ namespace emberlore {
 
 namespace {
 
-std::string QuestSavePath(int area) {
-    return fmt::format("JSON/Quests/quests_{:02}_save", area);
-}
-
 void SwitchTo(ViewIndex view) {
     if (Menu* menu = Utility::GetGameControllerComponent<Menu>()) menu->ChangeScene(view);
 }
@@ -47,12 +43,12 @@ void QuestController::LoadEnemies() {
 }
 
 void QuestController::LoadQuests() {
-    questList = LoadJson(QuestSavePath(prefs::kActualLevel.Get()), std::vector<QuestPtr>());
+    questList = LoadJson(area_paths::QuestSave(prefs::kActualLevel.Get()), std::vector<QuestPtr>());
     std::erase(questList, nullptr);
 }
 
 void QuestController::SaveQuests() {
-    SaveJson(QuestSavePath(prefs::kActualLevel.Get()), questList);
+    SaveJson(area_paths::QuestSave(prefs::kActualLevel.Get()), questList);
     // The end of the story leaves the level scene only once the finished quest is on its way to the disk.
     bool creditsDue = false;
     for (const QuestPtr& quest : questList) creditsDue = quest->TakeCreditsRequest() || creditsDue;

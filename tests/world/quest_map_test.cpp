@@ -154,6 +154,9 @@ TEST_F(QuestMapTest, LocationStepsPutTheirEnemyOnTheirCellsOrClearThem) {
     EXPECT_FALSE(blocked.blockade() && blocked.blockade()->activeSelf());
     EXPECT_EQ(blocked.DisplayedQuest(), quests().questList[1]);
     EXPECT_TRUE(blocked.questMarker());
+    // Once the step has gone on, the cell no longer shows it.
+    quests().questList[1]->process[0]->CastActivity<LocationActivity>()->tiles = {99};
+    EXPECT_EQ(blocked.DisplayedQuest(), nullptr);
 }
 
 TEST_F(QuestMapTest, OneBeatenQuestEnemyAdvancesEveryQuestWaitingForIt) {
