@@ -24,6 +24,7 @@
 #include "habits/todo_controller.h"
 #include "hero/char_controller.h"
 #include "items/item_controller.h"
+#include "world/quest_controller.h"
 
 namespace emberlore {
 
@@ -55,6 +56,7 @@ void BuildControllers() {
     gameController->AddComponent<ItemController>()->charController = hero;
     gameController->AddComponent<TaskController>()->charController = hero;
     gameController->AddComponent<TodoController>();
+    gameController->AddComponent<QuestController>();
     AddSoundSource(*gameController);
 
     BuildAudioController();

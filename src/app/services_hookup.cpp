@@ -20,6 +20,7 @@
 #include "services/scores/leaderboard_controller.h"
 #include "services/settings/settings_menu.h"
 #include "world/map_encounters.h"
+#include "world/quests/quest.h"
 #include "world/reward_items.h"
 #include "world/reward_controller.h"
 #include "world/map_habits.h"
@@ -97,6 +98,9 @@ void HookUpHero() {
     hero.showLevelUpReward = [](engine::GameObject* canvas, int newLevel) {
         if (RewardController* panel = RewardController::OpenRewardPanel(canvas, true))
             panel->RewardLevelUp(newLevel, "Level");
+    };
+    QuestServices().gainExpForQuest = [](int exp) {
+        if (CharController* character = Hero()) character->GainExpForQuest(exp);
     };
 }
 

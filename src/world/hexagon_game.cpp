@@ -283,11 +283,6 @@ void HexagonGame::CheckForTask() {
         .InitializeTaskLabel(task->GetName());
 }
 
-bool HexagonGame::CheckForQuest() {
-    // No quest is offered on the map yet.
-    return false;
-}
-
 void HexagonGame::BeginFight(bool isForced) {
     if (!Encounters().isAllowingCombat()) return;
     const Enemy* enemy = GetEnemy();
@@ -358,11 +353,6 @@ void HexagonGame::ClearCombatMarker() {
 
 void HexagonGame::TransitionToOtherLevel() {
     if (Menu* menu = GetMenu()) menu->MoveToOtherLevel(hexagon_->travelTo);
-}
-
-void HexagonGame::CheckForEnemyQuest() {
-    // Quests are not told of their enemies yet.
-    QuestEnemy.reset();
 }
 
 void HexagonGame::RemoveTask() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/signal.h"
@@ -9,6 +10,7 @@
 #include "world/hexagon.h"
 #include "world/level_progress.h"
 #include "world/map_habits.h"
+#include "world/quests/quest.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -66,6 +68,15 @@ public:
 
     int TempExp = 0;  // of the enemy last defeated here
 
+    // --- quests ---
+    std::vector<QuestPtr> quests;        // offered here, each once
+    std::vector<QuestPtr> targetQuests;  // taken quests whose location step points here, each once
+    // The target quest waiting for a visit without a fight, else the first offered quest that may be taken
+    // now; null when there is neither.
+    QuestPtr DisplayedQuest() const;
+    void AddQuest(const QuestPtr& quest);
+    void AddTargetQuest(const QuestPtr& quest);
+
     // --- the hero ---
     // Finds the way from the hero to this cell and walks it.
     void MoveTo();
@@ -100,7 +111,9 @@ public:
     void SetAggressiveArrows();
     void SetNeighbourArrows();
 
-    // A marker without a quest, for the narrator's lessons. Quests themselves are not offered on the map yet.
+    // The marker of the displayed quest, with its name; golden for the main story.
+    void AddQuestMarker();
+    // A marker without a quest, for the narrator's lessons.
     void AddFakeQuestMarker();
     void RemoveQuestMarker();
     // The quest marker rises while the hero stands on its cell and fades while he walks over it.
@@ -137,6 +150,8 @@ private:
     void ShowWaymarker();
     void HideArrows();
     HexagonQuest& MakeQuestMarker();
+    // After a quest check here: kills and location steps are applied, and the marker follows what is left.
+    void AfterQuestCheck(bool heroStandsHere);
 
     Hexagon* hexagon_ = nullptr;
     HexagonSave* hexagonSave_ = nullptr;

@@ -136,6 +136,13 @@ void HexagonGame::ShowWaymarker() {
 
 // --- quest markers ---
 
+void HexagonGame::AddQuestMarker() {
+    const QuestPtr quest = DisplayedQuest();
+    if (!quest) return;
+    MakeQuestMarker().Intialize(renderIndex_, quest->Name(), quest->isMainQuest);
+    SetColor();
+}
+
 void HexagonGame::AddFakeQuestMarker() {
     HexagonQuest& quest = MakeQuestMarker();
     quest.Intialize(renderIndex_, {}, true);

@@ -1,5 +1,7 @@
 #include "world/hexagon_markers.h"
 
+#include <algorithm>
+
 #include "art/map_pictures.h"
 #include "art/palette.h"
 #include "engine/audio/sound_library.h"
@@ -8,6 +10,7 @@
 #include "engine/random/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/instantiate.h"
+#include "engine/text/utf8.h"
 #include "engine/text/world_text.h"
 #include "frame/preference_keys.h"
 #include "frame/utility.h"
@@ -27,6 +30,16 @@ using engine::SpriteRenderer;
 namespace {
 
 constexpr float kQuestFont = 0.34f;
+// A quest's name stays on its plate's one line down to this size; a longer one breaks.
+constexpr float kSmallestQuestFont = 0.22f;
+// DejaVu Sans Bold takes about this many ems a character in names, with room to spare.
+constexpr float kBoldEmsPerCharacter = 0.68f;
+
+size_t CountCharacters(std::string_view text) {
+    size_t count = 0;
+    for (size_t offset = 0; offset < text.size(); ++count) engine::NextCodePoint(text, offset);
+    return count;
+}
 
 engine::WorldText* AddLabel(GameObject& parent, std::string name, const map_pictures::LabelBox& box,
                             engine::Color color) {
@@ -53,7 +66,8 @@ void HexagonQuest::Build(GameObject& root) {
     quest->normalTextContainer = engine::Pictures().Get(map_pictures::kNormalQuestPlate);
     quest->questMarker = AddMapPicture(root, "Marker", {});
     GameObject* plate = GameObject::Create("Plate", &root);
-    quest->questTextContainer = AddMapPicture(*plate, "Container", {}, map_pictures::kQuestLabel.centre);
+    // The plate picture is drawn around the label's place already.
+    quest->questTextContainer = AddMapPicture(*plate, "Container", {});
     quest->questTextLabel = AddLabel(*plate, "Name", map_pictures::kQuestLabel, palette::kInk);
     quest->questmarkerAnim = root.AddComponent<engine::Animator>("Animators/QuestMarker");
     quest->questTargetSound = engine::Sounds().GetAll(sound_paths::kQuestTargets);
@@ -80,7 +94,13 @@ void HexagonQuest::Intialize(int renderIndex, const std::string& text, bool isMa
 }
 
 void HexagonQuest::SetQuestText(const std::string& text) {
-    if (engine::WorldText* label = questTextLabel.get()) label->text = text;
+    engine::WorldText* label = questTextLabel.get();
+    if (!label) return;
+    label->text = text;
+    const float width = map_pictures::kQuestLabel.size.x;
+    const auto characters = static_cast<float>(std::max<size_t>(CountCharacters(text), 1));
+    label->style.fontSize =
+        std::clamp(width / (characters * kBoldEmsPerCharacter), kSmallestQuestFont, kQuestFont);
 }
 
 void HexagonQuest::SetQuestMarkerOffset(float offset) {

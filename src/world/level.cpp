@@ -76,6 +76,14 @@ std::string Enemies(int area) {
     return fmt::format("JSON/Enemies/enemies_{:02}", area);
 }
 
+std::string Quests(int area) {
+    return fmt::format("JSON/Quests/quests_{:02}", area);
+}
+
+std::string QuestSave(int area) {
+    return Quests(area) + "_save";
+}
+
 }  // namespace area_paths
 
 }  // namespace emberlore

@@ -51,6 +51,8 @@ std::string MapTemplate(int area);
 std::string SavedMap(int area);
 std::string Progress(int area);
 std::string Enemies(int area);
+std::string Quests(int area);
+std::string QuestSave(int area);
 }  // namespace area_paths
 
 }  // namespace emberlore

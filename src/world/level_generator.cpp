@@ -225,7 +225,20 @@ void LevelGenerator::DistributeEnemies(const std::vector<Enemy>& enemies) {
 }
 
 void LevelGenerator::DistributeQuests() {
-    // The quests of an area are offered on its cells once quests exist.
+    const int area = level.LevelIndex;
+    const auto offered = LoadJson(area_paths::Quests(area), std::vector<QuestPtr>());
+    QuestController* controller = QuestController::Get();
+    for (const QuestPtr& quest : offered) {
+        if (!quest || (controller && controller->IsAlreadyTaken(*quest))) continue;
+        HexagonGame* cell = GetHexagonFromIndex(quest->startingplace);
+        if (!cell) {
+            engine::Log::Warning(
+                fmt::format("Quest {} of area {} starts on cell {}, which the map does not have", quest->id,
+                            area, quest->startingplace));
+            continue;
+        }
+        cell->AddQuest(quest);
+    }
 }
 
 // --- lookups ---
@@ -299,7 +312,8 @@ void LevelGenerator::MapRefresh() {
     CheckActions(freed);
     Respawn(freed);
 
-    const bool dialog = QuestController::CheckDialog();
+    QuestController* quests = QuestController::Get();
+    const bool dialog = quests && quests->CheckDialog();
     const bool dead = prefs::kPlayerLife.Get() < 0.0f;
     if (dead) {
         if (hero) hero->SetPlayerToCheckpoint();
@@ -349,16 +363,44 @@ void LevelGenerator::Respawn(const HexagonGame* freed) {
     }
 }
 
-void LevelGenerator::CheckActions(HexagonGame* /*combatHexagon*/) {
-    // The defeat steps of quests take the kill counts once quests exist.
+void LevelGenerator::CheckActions(HexagonGame* combatHexagon) {
+    QuestController* quests = QuestController::Get();
+    if (!quests) return;
+    quests->CheckAction(
+        levelProgress.defeatedEnemies,
+        [this](int enemyId) -> const std::vector<HexagonGame*>& { return CellsWithEnemy(enemyId); },
+        combatHexagon);
 }
 
 void LevelGenerator::MarkQuests() {
-    // Location steps of taken quests mark their cells once quests exist.
+    QuestController* controller = QuestController::Get();
+    if (!controller) return;
+    const std::vector<QuestPtr> quests = controller->questList;
+    for (const QuestPtr& quest : quests) {
+        const auto* step = quest->finished ? nullptr : quest->CurrentActivity<LocationActivity>();
+        if (!step) continue;
+        for (const int index : step->tiles) {
+            HexagonGame* cell = GetHexagonFromIndex(index);
+            if (!cell || step->IsVisited(index)) continue;
+            if (step->HasEnemy()) {
+                cell->hexagonSave().enemyFinished = false;
+                cell->QuestEnemy = step->enemy;
+                cell->SetHexagonText();
+                continue;
+            }
+            if (step->overwriteEnemy) {
+                cell->hexagonSave().enemyFinished = true;
+                cell->SetHexagonText();
+            }
+            cell->AddTargetQuest(quest);
+        }
+    }
 }
 
 void LevelGenerator::MarkNotAssignedQuests() {
-    // Cells that offer starting quests renew their markers once quests exist.
+    for (HexagonGame* cell : hexTiles_) {
+        if (!cell->quests.empty()) cell->AddQuestMarker();
+    }
 }
 
 void LevelGenerator::FreeCombatHexagon(HexagonGame* combatHexagon) {

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 
 #include "art/reward_pictures.h"
@@ -28,7 +27,7 @@
 #include "sounds/sound_paths.h"
 #include "world/fight_or_flight.h"
 #include "world/quest_controller.h"
-#include "world/reward_activity.h"
+#include "world/quests/activity.h"
 
 namespace emberlore {
 
@@ -203,7 +202,8 @@ void RewardController::CloseRewardScreen() {
         waiting.front()->gameObject().SetActive(true);
         return;
     }
-    if (!changeScene || QuestController::CheckDialog()) return;
+    if (!changeScene) return;
+    if (QuestController* quests = QuestController::Get(); quests && quests->CheckDialog()) return;
     if (Menu* menu = Utility::GetGameControllerComponent<Menu>()) menu->ChangeScene(ViewIndex::level);
 }
 
@@ -302,13 +302,7 @@ void RewardController::RewardLoot(const RewardActivity& step, int questLevel) {
         RewardMoney(step.AdjustedAmount(questLevel), GameTexts::RewardController::YouGotGold.Value(), false);
         return;
     }
-    int rarity = 0;
-    const char* end = step.rarity.data() + step.rarity.size();
-    const auto [stop, error] = std::from_chars(step.rarity.data(), end, rarity);
-    if (error != std::errc() || stop != end || rarity < 1 || rarity > 4) {
-        engine::Log::Warning("A quest reward has the rarity \"" + step.rarity + "\"; it is read as 1");
-        rarity = 1;
-    }
+    const int rarity = step.Rarity();
     RewardItem(rarity, questLevel, step.kind);
 }
 

@@ -24,7 +24,7 @@ class Text;
 
 namespace emberlore {
 
-struct RewardActivity;
+class RewardActivity;
 
 // Announces one gain or loss of the hero, and applies it when it is filled. Panels opened under the same
 // parent while one shows wait hidden and come one after another; the last one closed may return to the map.

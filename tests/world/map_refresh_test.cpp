@@ -6,6 +6,7 @@
 #include "world/map_encounters.h"
 #include "world/map_fixture.h"
 #include "world/quest_controller.h"
+#include "world/quest_fixture.h"
 
 namespace emberlore {
 namespace {
@@ -36,21 +37,18 @@ TEST_P(MapRefreshTest, AQuestViewOrADeathEndsTheRefreshBeforeTheArrival) {
     prefs::kSkipForcedCombats.Set(1);
     BootOn(kAttackedStart);
     prefs::kSkipForcedCombats.Set(0);
-    int asked = 0;
-    QuestController::DueDialog() = [&asked, this] {
-        ++asked;
-        return GetParam().dueDialog;
-    };
+    if (GetParam().dueDialog)
+        QuestController::Get()->questList.push_back(
+            testing_support::QuestFrom(R"({"id":1,"process":[{"type":"decision"}]})"));
     if (GetParam().dead) prefs::kPlayerLife.Set(-1.0f);
     HexagonGame& rat = CellAt(3, 0);
     menu().freeHexagon = &rat.gameObject();
     LevelGenerator::Instance()->MapRefresh();
     Step(60);
 
-    EXPECT_EQ(asked, 1);
     EXPECT_EQ(menu().combatHexagon.get(), nullptr) << "no arrival, so no attack";
     EXPECT_EQ(SavedProgress().defeatedEnemies[std::to_string(rat.NormalEnemy->id)], 1);
-    EXPECT_EQ(menu().GetOpenScene(), GetParam().dead ? ViewIndex::dialog : ViewIndex::level);
+    EXPECT_EQ(menu().GetOpenScene(), GetParam().dead ? ViewIndex::dialog : ViewIndex::decision);
 }
 
 INSTANTIATE_TEST_SUITE_P(TakeOvers, MapRefreshTest,

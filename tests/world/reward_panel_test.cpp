@@ -18,7 +18,8 @@
 #include "support/sound_capture.h"
 #include "world/map_fixture.h"
 #include "world/quest_controller.h"
-#include "world/reward_activity.h"
+#include "world/quest_fixture.h"
+#include "world/quests/activity.h"
 #include "world/reward_controller.h"
 #include "world/reward_items.h"
 
@@ -115,13 +116,12 @@ TEST_F(RewardPanelTest, APanelThatStaysOffTheMapGoesBeforeThoseThatWait) {
     EXPECT_TRUE(Shown(waiting));
 }
 
-TEST_F(RewardPanelTest, TheLastPanelClosedAsksForADueQuestStepOnceAndThenStaysOffTheMap) {
+TEST_F(RewardPanelTest, TheLastPanelClosedOpensADueQuestStepOnceInsteadOfTheMap) {
     OpenView(ViewIndex::character);
-    int asked = 0;
-    QuestController::DueDialog() = [&asked] {
-        ++asked;
-        return true;
-    };
+    QuestController::Get()->questList.push_back(
+        testing_support::QuestFrom(R"({"id":1,"process":[{"type":"decision"}]})"));
+    std::vector<ViewIndex> opened;
+    const auto listening = Menu::ChangeSceneEvent().Connect([&](Menu&, ViewIndex view) { opened.push_back(view); });
     RewardController& panel = Open();
     panel.RewardPotion("A potion");
     Step();
@@ -129,8 +129,7 @@ TEST_F(RewardPanelTest, TheLastPanelClosedAsksForADueQuestStepOnceAndThenStaysOf
     panel.CloseRewardScreen();
     Step(3);
 
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(menu().GetOpenScene(), ViewIndex::character);
+    EXPECT_EQ(opened, std::vector{ViewIndex::decision});
 }
 
 TEST_F(RewardPanelTest, ASecondCloseOfTheShownPanelDoesNotSkipTheNextOne) {
@@ -281,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                       .gold = 5,
                       .operation =
                           [](RewardController& panel) {
-                              panel.RewardLoot({.rarity = "", .kind = "money", .amount = 100}, 10);
+                              panel.RewardLoot(RewardActivity("", "money", 100), 10);
                           },
                       .check =
                           [](const RewardController& panel) {
@@ -334,7 +333,7 @@ TEST_F(RewardPanelTest, QuestArmourRollsItsTypeAndABadRarityIsReadAsOne) {
     };
     for (const char* rarity : {"3", "0", "5", "2.5", "x", ""}) {
         RewardController& panel = Open();
-        panel.RewardLoot({.rarity = rarity, .kind = "armor", .amount = 0}, 12);
+        panel.RewardLoot(RewardActivity(rarity, "armor", 0), 12);
     }
 
     EXPECT_EQ(kinds, std::vector<std::string>(6, "armor"));
