@@ -216,7 +216,7 @@ void MerchantManager::Trade() {
     if (selectedItem) SellItem(selectedItem);
 }
 
-void MerchantManager::SellItem(const ItemPtr& item) {
+void MerchantManager::SellItem(ItemPtr item) {
     if (!itemController || !item) return;
     const std::vector<ItemPtr> items = itemController->inventory.GetItemsForMerchant();
     const auto found = std::ranges::find(items, item);
