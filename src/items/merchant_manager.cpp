@@ -6,6 +6,7 @@
 
 #include "art/icon_pictures.h"
 #include "art/inventory_pictures.h"
+#include "art/reward_pictures.h"
 #include "engine/audio/sound_library.h"
 #include "engine/core/time.h"
 #include "engine/paint/picture_library.h"
@@ -55,6 +56,8 @@ void MerchantManager::Build(GameObject& root) {
                                .object();
     const auto button = trade.TextButton("TradeButton", "", [manager] { manager->Trade(); });
     button.Width(300);
+    // The price alone would read as any number.
+    button.Picture("Coin", icon_pictures::kGold).At(anchor::kLeft, {28, 0}, {56, 56});
     manager->tradeButton = button;
 
     // The open tab is drawn last, over the other.
@@ -161,7 +164,7 @@ void MerchantManager::DisplayMerchant() {
 void MerchantManager::ShowInHeader(const ItemPtr& item) {
     DisplayImage(item);
     if (engine::ui::Image* icon = categoryIcon.get()) {
-        icon->sprite = item ? item_view_pictures::Find(item_view_pictures::kItemTypes[static_cast<size_t>(item->type)])
+        icon->sprite = item ? item_view_pictures::Find(reward_pictures::kItemTypeIcons[static_cast<size_t>(item->type)])
                             : nullptr;
         icon->gameObject().SetActive(icon->sprite != nullptr);
     }
