@@ -6,8 +6,8 @@
 
 #include "art/icon_pictures.h"
 #include "art/inventory_pictures.h"
-#include "art/reward_pictures.h"
 #include "art/item_pictures.h"
+#include "art/reward_pictures.h"
 #include "engine/audio/sound_library.h"
 #include "engine/scene/templates.h"
 #include "engine/text/format.h"

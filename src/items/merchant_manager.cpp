@@ -50,15 +50,16 @@ void MerchantManager::Build(GameObject& root) {
     const auto trade = sheet.Group("Trade")
                            .At(anchor::kTopLeft, {kLeft, -kBelowHeader}, {kColumnWidth, theme::kButtonSize.y})
                            .MakeRow(16);
-    manager->tradeArrow = &trade.Picture("Arrow", inventory_pictures::kEquippedArrow)
-                               .Size({64, 64})
-                               .Tint(palette::kGold)
-                               .object();
     const auto button = trade.TextButton("TradeButton", "", [manager] { manager->Trade(); });
     button.Width(300);
     // The price alone would read as any number.
     button.Picture("Coin", icon_pictures::kGold).At(anchor::kLeft, {28, 0}, {56, 56});
     manager->tradeButton = button;
+    // After the button, pointing back at it, as a chosen tile's arrow points at the header.
+    manager->tradeArrow = &trade.Picture("Arrow", inventory_pictures::kEquippedArrow)
+                               .Size({64, 64})
+                               .Tint(palette::kGold)
+                               .object();
 
     // The open tab is drawn last, over the other.
     const Box tabs = sheet.Group("Tabs").At(anchor::kTopLeft, {kRight, -kBelowTitle}, {kListWidth, kTabsHeight});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -79,6 +80,7 @@ TEST_F(ItemViewsRunTest, EquipInTheInventoryThenSellAtTheMerchant) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const char* trouble : {"Error", "Exception"})
         EXPECT_EQ(run.output.find(trouble), std::string::npos) << run.output;
+    for (const char* shot : {"inventory.png", "merchant.png"}) EXPECT_TRUE(std::filesystem::exists(shots / shot));
 
     // What the shop offered once the axe was on: the club, the cheapest, is the one on sale first.
     inventory.EquipItem(lists[0][1], ItemType::weapon);
