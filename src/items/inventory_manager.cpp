@@ -7,6 +7,7 @@
 #include "art/icon_pictures.h"
 #include "art/inventory_pictures.h"
 #include "art/item_pictures.h"
+#include "art/reward_pictures.h"
 #include "engine/audio/sound_library.h"
 #include "engine/scene/templates.h"
 #include "engine/text/format.h"
@@ -100,7 +101,7 @@ void InventoryManager::Build(GameObject& root) {
                                  manager->ChangeTab(static_cast<ItemType>(i));
                              });
         const auto icon = tab.Picture("Icon").Stretch(Insets::All(14));
-        if (engine::SpritePtr sprite = item_view_pictures::Find(item_view_pictures::kItemTypes[i]))
+        if (engine::SpritePtr sprite = item_view_pictures::Find(reward_pictures::kItemTypeIcons[i]))
             icon->sprite = sprite;
         else
             icon.Hidden();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "art/inventory_pictures.h"
+#include "art/reward_pictures.h"
 #include "art/ui_pictures.h"
 #include "engine/audio/sound_library.h"
 #include "engine/paint/picture_library.h"
@@ -91,9 +92,9 @@ void AbstractItemPanel::BuildContent(GameObject& root, float height) {
                         .Hidden();
 
     raritySprites = FindAll(inventory_pictures::kRarities);
-    attributeSprites = FindAll(item_view_pictures::kAttributes);
-    attackSprite = item_view_pictures::Find(item_view_pictures::kAttack);
-    armorSprite = item_view_pictures::Find(item_view_pictures::kArmor);
+    attributeSprites = FindAll(reward_pictures::kAttributeIcons);
+    attackSprite = item_view_pictures::Find(reward_pictures::kWeaponIcon);
+    armorSprite = item_view_pictures::Find(reward_pictures::kArmorIcon);
 }
 
 void AbstractItemPanel::SetValues(const ItemPtr& item) {

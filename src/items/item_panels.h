@@ -23,19 +23,8 @@ namespace emberlore {
 
 class Difficulty;
 
-// The pictures that stand beside an item's numbers. They are painted by the reward panel's set; until that
-// set is there, they are simply not drawn.
+// The item views look their pictures up by path: an item picture may be missing from the set.
 namespace item_view_pictures {
-inline constexpr std::array<const char*, 5> kAttributes = {
-    "Images/Icons/Attributes/Vitality", "Images/Icons/Attributes/Strength", "Images/Icons/Attributes/Protection",
-    "Images/Icons/Attributes/Luck", "Images/Icons/Attributes/Crit"};
-// By ItemType.
-inline constexpr std::array<const char*, Inventory::kKinds> kItemTypes = {
-    "Images/Icons/ItemTypes/Weapon", "Images/Icons/ItemTypes/Chest", "Images/Icons/ItemTypes/Helm",
-    "Images/Icons/ItemTypes/Gloves", "Images/Icons/ItemTypes/Legs",  "Images/Icons/ItemTypes/Shoes"};
-inline constexpr char kAttack[] = "Images/Icons/Weapon";
-inline constexpr char kArmor[] = "Images/Icons/Armor";
-
 // Null, and no error, for a picture that is not there.
 engine::SpritePtr Find(std::string_view path);
 }  // namespace item_view_pictures

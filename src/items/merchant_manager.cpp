@@ -6,6 +6,7 @@
 
 #include "art/icon_pictures.h"
 #include "art/inventory_pictures.h"
+#include "art/reward_pictures.h"
 #include "engine/audio/sound_library.h"
 #include "engine/core/time.h"
 #include "engine/paint/picture_library.h"
@@ -49,13 +50,16 @@ void MerchantManager::Build(GameObject& root) {
     const auto trade = sheet.Group("Trade")
                            .At(anchor::kTopLeft, {kLeft, -kBelowHeader}, {kColumnWidth, theme::kButtonSize.y})
                            .MakeRow(16);
+    const auto button = trade.TextButton("TradeButton", "", [manager] { manager->Trade(); });
+    button.Width(300);
+    // The price alone would read as any number.
+    button.Picture("Coin", icon_pictures::kGold).At(anchor::kLeft, {28, 0}, {56, 56});
+    manager->tradeButton = button;
+    // After the button, pointing back at it, as a chosen tile's arrow points at the header.
     manager->tradeArrow = &trade.Picture("Arrow", inventory_pictures::kEquippedArrow)
                                .Size({64, 64})
                                .Tint(palette::kGold)
                                .object();
-    const auto button = trade.TextButton("TradeButton", "", [manager] { manager->Trade(); });
-    button.Width(300);
-    manager->tradeButton = button;
 
     // The open tab is drawn last, over the other.
     const Box tabs = sheet.Group("Tabs").At(anchor::kTopLeft, {kRight, -kBelowTitle}, {kListWidth, kTabsHeight});
@@ -161,7 +165,7 @@ void MerchantManager::DisplayMerchant() {
 void MerchantManager::ShowInHeader(const ItemPtr& item) {
     DisplayImage(item);
     if (engine::ui::Image* icon = categoryIcon.get()) {
-        icon->sprite = item ? item_view_pictures::Find(item_view_pictures::kItemTypes[static_cast<size_t>(item->type)])
+        icon->sprite = item ? item_view_pictures::Find(reward_pictures::kItemTypeIcons[static_cast<size_t>(item->type)])
                             : nullptr;
         icon->gameObject().SetActive(icon->sprite != nullptr);
     }
@@ -216,7 +220,7 @@ void MerchantManager::Trade() {
     if (selectedItem) SellItem(selectedItem);
 }
 
-void MerchantManager::SellItem(const ItemPtr& item) {
+void MerchantManager::SellItem(ItemPtr item) {
     if (!itemController || !item) return;
     const std::vector<ItemPtr> items = itemController->inventory.GetItemsForMerchant();
     const auto found = std::ranges::find(items, item);

@@ -33,7 +33,8 @@ public:
     void ChangeTradeLabel(const ItemPtr& item);
     int GetItemPrice(const Item& item) const;
     void Trade();
-    void SellItem(const ItemPtr& item);
+    // By value: the caller may pass `selectedItem`, which the sale moves on to the next item.
+    void SellItem(ItemPtr item);
     void SetGoldLabel();
     void OnBuy(const BuyResult& result);
 

@@ -191,7 +191,9 @@ TEST_P(SaleTest, SellingChoosesTheNextItemAndPaysThePrice) {
     merchant.Trade();
     merchant.Trade();  // a second tap in the same frame
     EXPECT_EQ(prefs::kPlayerGold.Get(), 100 + price);
-    EXPECT_EQ(items().inventory.GetItemsForMerchant().size(), offered.size() - 1);
+    std::vector<std::string> left = Names(offered);
+    left.erase(left.begin() + c.sold);
+    EXPECT_EQ(Names(items().inventory.GetItemsForMerchant()), left);
     EXPECT_EQ(merchant.selectedItem ? merchant.selectedItem->name : "", c.next);
     EXPECT_EQ(merchant.tradeButton->gameObject().activeSelf(), !c.next.empty());
     Step();
@@ -202,7 +204,8 @@ TEST_P(SaleTest, SellingChoosesTheNextItemAndPaysThePrice) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaleTest,
                          testing::Values(SaleCase{"TheLastSelectsTheOneBefore", 3, 2, "Helm1"},
-                                         SaleCase{"AMiddleOneSelectsTheNext", 3, 1, "Helm2"}),
+                                         SaleCase{"AMiddleOneSelectsTheNext", 3, 1, "Helm2"},
+                                         SaleCase{"TheOnlyOneHidesTheTradeButton", 1, 0, ""}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SellingTest, ABoughtItemGetsItsSellTileInItsPlace) {
