@@ -39,7 +39,6 @@ constexpr EmptyView kEmptyViews[] = {
     {ViewIndex::inventory, GameTexts::UIViewTitle::Inventory},
     {ViewIndex::settings, GameTexts::UISettings::Settings},
     {ViewIndex::leaderboards, GameTexts::UILeaderboards::Leaderboards},
-    {ViewIndex::combat, GameTexts::CombatTutorialManager::Fight, true},
     {ViewIndex::merchant, GameTexts::MerchantManager::Merchant, true},
     {ViewIndex::dialog, GameTexts::UIViewTitle::Dialog, true},
     {ViewIndex::decision, GameTexts::UIDecision::MakeADecision, true},
@@ -117,11 +116,9 @@ void AddDifficultyButton(const Box& sheet) {
     component->label = Utility::FindRecursive(&button.object(), "Label")->GetComponent<engine::ui::Text>();
 }
 
-void BackToMap(ViewIndex from) {
+void BackToMap() {
     SceneBehavior::PlaySound(engine::Sounds().Get(sound_paths::kButton));
-    auto* menu = Utility::GetGameControllerComponent<Menu>();
-    if (from == ViewIndex::combat) menu->combatHexagon = nullptr;
-    menu->ChangeScene(ViewIndex::level);
+    Utility::GetGameControllerComponent<Menu>()->ChangeScene(ViewIndex::level);
 }
 
 }  // namespace
@@ -135,7 +132,7 @@ void RegisterEmptyViews(engine::TemplateRegistry& templates) {
                 AddLanguageSelector(sheet);
                 AddDifficultyButton(sheet);
             }
-            if (empty.hasBackButton) AddBackButton(sheet, [view = empty.view] { BackToMap(view); });
+            if (empty.hasBackButton) AddBackButton(sheet, BackToMap);
         });
     }
 }

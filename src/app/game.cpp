@@ -13,7 +13,9 @@
 #include "frame/panels/dialog_templates.h"
 #include "frame/startup/loading_screen.h"
 #include "frame/startup/scene_index.h"
+#include "hero/combat/combat_manager.h"
 #include "hero/combat/health_controller.h"
+#include "frame/views/view_index.h"
 #include "hero/difficulty_views.h"
 #include "sounds/sounds.h"
 #include "world/hexagon_avatar.h"
@@ -36,6 +38,7 @@ void InstallGame(engine::Engine& engine) {
     RegisterLoadingScreen(engine.templates());
     RegisterEmptyViews(engine.templates());
     RegisterDifficultyTemplates(engine.templates());
+    engine.templates().Register(ViewTemplatePath(ViewIndex::combat), CombatManager::Build);
     RegisterMapPanelTemplates(engine.templates());
     engine.templates().Register(HexagonGame::kTemplate, HexagonGame::Build);
     engine.templates().Register(HexagonEnemy::kTemplate, HexagonEnemy::Build);

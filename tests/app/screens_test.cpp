@@ -39,13 +39,11 @@ TEST_F(ScreensTest, EveryTemplateCanBeBuiltAndDrawnWithNothingMissing) {
 TEST_F(ScreensTest, ViewsThatTheSideMenuDoesNotStandForLeadBackToTheMap) {
     Boot();
     for (ViewIndex view : {ViewIndex::merchant, ViewIndex::dialog, ViewIndex::decision, ViewIndex::money,
-                           ViewIndex::skinShop, ViewIndex::combat}) {
+                           ViewIndex::skinShop}) {
         OpenView(view);
-        if (view == ViewIndex::combat) menu().combatHexagon = GameObject::Create("Cell");
         Tap((std::string(ViewName(view)) + "/Sheet/Back").c_str());
         EXPECT_EQ(ShownView(), "Level") << ViewName(view);
     }
-    EXPECT_FALSE(menu().combatHexagon);
 }
 
 TEST_F(ScreensTest, TheCreditsLeadBackToTheMap) {
