@@ -33,13 +33,13 @@ engine::Picture BarFill(Color top, Color bottom) {
             }};
 }
 
+// A gold-rimmed plate; the portrait shows through its middle.
 void PortraitFrame(Painter& p) {
-    const Vec2 centre = p.size() / 2;
-    const float radius = p.size().x / 2;
-    Inked(p, Path::Circle(centre, radius - 3), palette::kGold, 3);
-    p.Erase(Path::Circle(centre, radius - 16));
-    p.Stroke(Path::Circle(centre, radius - 16), palette::kInk, 3);
-    p.Stroke(Path::Circle(centre, radius - 9), palette::kEmber.WithAlpha(0.6f), 2);
+    Inked(p, Path::Rectangle(Inside(p, 3), 22), Vertical(0, p.size().y, Lit(palette::kGold, 0.15f), Shaded(palette::kGold, 0.3f)), 3);
+    p.Stroke(Path::Rectangle(Inside(p, 9), 17), palette::kEmber.WithAlpha(0.7f), 2);
+    const Path window = Path::Rectangle(Inside(p, 15), 10);
+    p.Erase(window);
+    p.Stroke(window, palette::kInk, 3);
 }
 
 // --- signs over a head ---

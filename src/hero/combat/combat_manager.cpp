@@ -104,6 +104,8 @@ engine::ui::Image* AddPortrait(const Box& parent, engine::Vec2 anchorPoint, engi
     const Box holder = parent.Group("Portrait").At(anchorPoint, offset, kPortraitSize);
     holder.Picture("Ground").Stretch(Insets::All(14)).Tint(palette::kDarkWood);
     const auto image = holder.Picture("Image", picture).Stretch(Insets::All(16));
+    // Without a picture an image is a flat white square; a portrait shows once it has one.
+    image->SetEnabled(false);
     holder.Picture("Frame", combat_pictures::kPortraitFrame).Stretch();
     return image;
 }
@@ -288,7 +290,7 @@ void CombatManager::SetupPlayer() {
     hero->potraitImage = playerPotraitImage;
     // The hero without armour; the armour he wears replaces it as he starts.
     if (playerPotraitImage && engine::Pictures().Exists(kHeroPortrait))
-        playerPotraitImage->sprite = engine::Pictures().Get(kHeroPortrait);
+        ShowPortrait(*playerPotraitImage, engine::Pictures().Get(kHeroPortrait));
     hero->charController = charController.get();
     hero->playerCounter = playerCounter;
     hero->parrySign = playerParrySign;

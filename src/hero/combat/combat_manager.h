@@ -32,8 +32,8 @@ class PlayerCombat;
 class CombatManager final : public SceneBehavior, public CombatSceneLink {
 public:
     // Where the fighters stand in the stage, before the screen's scaling.
-    static constexpr engine::Vec2 kPlayerPosition{-9.0f, -7.0f};
-    static constexpr engine::Vec2 kEnemyPosition{9.0f, -7.0f};
+    static constexpr engine::Vec2 kPlayerPosition{-16.0f, -7.0f};
+    static constexpr engine::Vec2 kEnemyPosition{16.0f, -7.0f};
     // A figure is 22 units tall; under the stage it stands about 4.5 units of the combat camera.
     static constexpr float kStageScale = 4.5f / 22.0f;
     static constexpr float kCameraSize = 5.0f;

@@ -1,6 +1,7 @@
 #include "hero/combat/combat_signs.h"
 
 #include <string>
+#include <utility>
 
 #include "art/combat_pictures.h"
 #include "art/palette.h"
@@ -8,14 +9,15 @@
 #include "engine/paint/picture_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/world_text.h"
+#include "engine/ui/image.h"
 #include "hero/combat/health_controller.h"
 
 namespace emberlore {
 
 namespace {
 
-// In the figure's units: a figure is 22 tall with its origin halfway up.
-constexpr engine::Vec3 kAboveHead{0.0f, 15.0f, 0.0f};
+// In the figure's units: it is 22 tall, with its origin halfway up.
+constexpr engine::Vec3 kAboveHead{0.0f, 14.5f, 0.0f};
 constexpr float kSignSize = 7.0f;
 constexpr int kSignOrder = 40;  // over every part of both figures
 
@@ -39,9 +41,7 @@ constexpr SignRow kSigns[] = {
 }  // namespace
 
 void BuildCombatSigns(engine::GameObject& figure, bool mirrored) {
-    engine::GameObject* skeleton = figure.FindChild("Skeleton");
-    if (!skeleton) skeleton = engine::GameObject::Create("Skeleton", &figure);
-    engine::GameObject* signs = engine::GameObject::Create("CombatSigns", skeleton);
+    engine::GameObject* signs = engine::GameObject::Create("CombatSigns", &figure);
     signs->transform().SetLocalPosition(kAboveHead);
     signs->transform().SetLocalScale({mirrored ? -1.0f : 1.0f, 1.0f, 1.0f});
     for (const SignRow& row : kSigns) {
@@ -63,7 +63,7 @@ void BuildCombatSigns(engine::GameObject& figure, bool mirrored) {
 }
 
 void TakeCombatSigns(HealthController& fighter, engine::GameObject& figure) {
-    engine::GameObject* signs = figure.FindPath("Skeleton/CombatSigns");
+    engine::GameObject* signs = figure.FindChild("CombatSigns");
     if (!signs) return;
     fighter.bloodSign = signs->FindChild("Blood");
     fighter.scratchSign = signs->FindChild("Scratch");
@@ -71,6 +71,11 @@ void TakeCombatSigns(HealthController& fighter, engine::GameObject& figure) {
     fighter.critSign = signs->FindChild("Crit");
     fighter.stunSign = signs->FindChild("Stun");
     fighter.missSign = signs->FindChild("Miss");
+}
+
+void ShowPortrait(engine::ui::Image& image, engine::SpritePtr sprite) {
+    image.SetEnabled(sprite != nullptr);
+    image.sprite = std::move(sprite);
 }
 
 }  // namespace emberlore

@@ -49,7 +49,7 @@ void EnemyCombat::SetReferences(const Enemy& properties) {
 
 void EnemyCombat::Start() {
     ChangeStateToDefault();
-    if (potraitImage) potraitImage->sprite = PortraitOf(enemyProperties);
+    if (potraitImage) ShowPortrait(*potraitImage, PortraitOf(enemyProperties));
     character = Character(enemyProperties);
     const int enemyLife = prefs::kEnemyLife.Get();
     maxHealth = healthpoints = enemyLife != 0 ? enemyLife : character.life;

@@ -18,6 +18,7 @@
 #include "hero/char_controller.h"
 #include "hero/combat/combat_hooks.h"
 #include "hero/combat/combat_manager.h"
+#include "hero/combat/combat_signs.h"
 #include "hero/combat/enemy_combat.h"
 #include "shared/enemy.h"
 #include "world/hexagon_avatar.h"
@@ -71,7 +72,8 @@ void PlayerCombat::SetImage() {
     const std::string chest = CombatServices().equippedChestImage();
     if (chest.empty() || !potraitImage) return;
     const std::string stem = chest.substr(0, chest.rfind('.'));
-    potraitImage->sprite = engine::Pictures().Get("Images/Enemies/" + stem);
+    const std::string path = "Images/Enemies/" + stem;
+    if (engine::Pictures().Exists(path)) ShowPortrait(*potraitImage, engine::Pictures().Get(path));
 }
 
 void PlayerCombat::SetSkin() {
