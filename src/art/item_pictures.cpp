@@ -9,6 +9,7 @@
 
 #include "art/figures/arms.h"
 #include "art/figures/figure_art.h"
+#include "art/figures/folk.h"
 #include "art/figures/skin_replacer.h"
 #include "art/pictures.h"
 
@@ -87,9 +88,9 @@ engine::Picture WeaponPicture(const WeaponRow& row) {
 
 // Head and shoulders: the head a little above the middle, with room for a crown or horns. The figure is
 // sketched only when the picture is first painted, so that nobody waits for eighty skins at start-up.
-engine::Picture Portrait(CombatSkin skin) {
-    return Square([skin](Painter& p) {
-        const Sketch sketch = SketchOf(skin);
+engine::Picture Portrait(CombatSkin skin, std::function<Sketch()> sketchOf) {
+    return Square([skin, sketchOf = std::move(sketchOf)](Painter& p) {
+        const Sketch sketch = sketchOf();
         Rect head = sketch[BodyPart::Head].Extent(false);
         if (head.IsEmpty()) head = sketch[BodyPart::Torso].Extent(false);
         // Measured from the neck up, so that a long beard does not shrink the face; as wide as the head, so
@@ -114,9 +115,15 @@ void RegisterItemPictures() {
                                     WeaponPicture(row));
     for (const CombatSkin skin : AllCombatSkins()) {
         if (skin == CombatSkin::noVariant) continue;
+        const CombatSkin look = LookOf(skin);
         engine::Pictures().Register(fmt::format("{}{}", item_pictures::kEnemyFolder, CombatSkinName(skin)),
-                                    Portrait(LookOf(skin)));
+                                    Portrait(look, [look] { return SketchOf(look); }));
     }
+    engine::Pictures().Register(item_pictures::kElderPortrait, Portrait(CombatSkin::noVariant, [] {
+                                    Sketch sketch{.shape = FigureShape::Human};
+                                    DrawFolk(sketch, Elder());
+                                    return sketch;
+                                }));
 }
 
 }  // namespace emberlore::art
