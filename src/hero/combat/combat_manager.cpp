@@ -274,6 +274,17 @@ GameObject* CombatManager::MakeFighterFigure(std::string_view figureTemplate, st
     return figure;
 }
 
+void CombatManager::WireFighter(HealthController& fighter, engine::ui::Image* lifebar, engine::ui::Image* portrait,
+                                GameObject* parrySign, GameObject* rageSign, GameObject* bleedingSign) {
+    fighter.combatManager = this;
+    fighter.combatTutorialManager = combatTutorialManager.get();
+    fighter.lifebar = lifebar;
+    fighter.potraitImage = portrait;
+    fighter.parrySign = parrySign;
+    fighter.rageSign = rageSign;
+    fighter.bleedingSign = bleedingSign;
+}
+
 void CombatManager::SetupPlayer() {
     GameObject* figure = MakeFighterFigure(kHumanFigureTemplate, "Animators/CombatHero", kPlayerPosition, true);
     figure->SetName("Player");
@@ -281,21 +292,16 @@ void CombatManager::SetupPlayer() {
     TakeCombatSigns(*hero, *figure);
     hero->combatSound = figure->GetComponent<CombatSound>();
     if (GameObject* end = figure->FindPath(kTrailEndPointPath)) hero->xTrailEndPoint = end;
-    hero->combatManager = this;
+    WireFighter(*hero, playerLifebar.get(), playerPotraitImage.get(), playerParrySign.get(), playerRageSign.get(),
+                playerBleedingSign.get());
     hero->combatView = this;
-    hero->combatTutorialManager = combatTutorialManager.get();
     hero->energyBar = playerEnergyBar;
     hero->playerStatusAnimator = playerStatusAnimator;
-    hero->lifebar = playerLifebar;
-    hero->potraitImage = playerPotraitImage;
     // The hero without armour; the armour he wears replaces it as he starts.
     if (playerPotraitImage && engine::Pictures().Exists(kHeroPortrait))
         ShowPortrait(*playerPotraitImage, engine::Pictures().Get(kHeroPortrait));
     hero->charController = charController.get();
     hero->playerCounter = playerCounter;
-    hero->parrySign = playerParrySign;
-    hero->rageSign = playerRageSign;
-    hero->bleedingSign = playerBleedingSign;
     hero->potionBar = playerPotionBar;
     hero->tooFastLabel = playerTooFastLabel;
     playerCombat = hero;
@@ -316,13 +322,8 @@ void CombatManager::SetupEnemy() {
     PlayerCombat* hero = playerCombat.get();
     enemy->playerCombat = hero;
     if (hero) hero->enemyCombat = enemy;
-    enemy->combatManager = this;
-    enemy->combatTutorialManager = combatTutorialManager.get();
-    enemy->potraitImage = enemyPotraitImage;
-    enemy->lifebar = enemyLifebar;
-    enemy->parrySign = enemyParrySign;
-    enemy->rageSign = enemyRageSign;
-    enemy->bleedingSign = enemyBleedingSign;
+    WireFighter(*enemy, enemyLifebar.get(), enemyPotraitImage.get(), enemyParrySign.get(), enemyRageSign.get(),
+                enemyBleedingSign.get());
     if (enemyLabel) enemyLabel->text = enemyRecord_.Name();
     enemyCombat = enemy;
 }

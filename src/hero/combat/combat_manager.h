@@ -24,6 +24,7 @@ class CombatInstructionPanel;
 class CombatTutorialManager;
 class Counter;
 class EnemyCombat;
+class HealthController;
 class PlayerCombat;
 
 // The combat view: each showing builds one duel of the hero against the enemy of the combat cell, on a
@@ -102,6 +103,9 @@ private:
     void OnDisable() override;
     engine::GameObject* MakeFighterFigure(std::string_view figureTemplate, std::string_view controller,
                                           engine::Vec2 position, bool mirrored);
+    // What both fighters get from the view: itself, the tutorial, their bar, portrait and effect lights.
+    void WireFighter(HealthController& fighter, engine::ui::Image* lifebar, engine::ui::Image* portrait,
+                     engine::GameObject* parrySign, engine::GameObject* rageSign, engine::GameObject* bleedingSign);
 
     Enemy enemyRecord_;
 };
