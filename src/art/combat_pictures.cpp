@@ -18,7 +18,8 @@ constexpr float kBold = 4.0f;
 engine::Picture BarFrame(Color rim) {
     return {.width = 96, .height = 40, .border = {18, 14, 18, 14}, .draw = [rim](Painter& p) {
                 const Path plate = Path::Rectangle(Inside(p, 3), 12);
-                Inked(p, plate, Vertical(0, p.size().y, Shaded(palette::kDarkWood, 0.1f), palette::kNight), 3);
+                Inked(p, plate, Vertical(0, p.size().y, Shaded(palette::kDarkWood, 0.1f), palette::kNight),
+                      3);
                 p.Stroke(Path::Rectangle(Inside(p, 6), 9), rim, 3);
                 p.Fill(Path::Rectangle(Inside(p, 11), 5), palette::kNight.WithAlpha(0.85f));
             }};
@@ -35,7 +36,8 @@ engine::Picture BarFill(Color top, Color bottom) {
 
 // A gold-rimmed plate; the portrait shows through its middle.
 void PortraitFrame(Painter& p) {
-    Inked(p, Path::Rectangle(Inside(p, 3), 22), Vertical(0, p.size().y, Lit(palette::kGold, 0.15f), Shaded(palette::kGold, 0.3f)), 3);
+    Inked(p, Path::Rectangle(Inside(p, 3), 22),
+          Vertical(0, p.size().y, Lit(palette::kGold, 0.15f), Shaded(palette::kGold, 0.3f)), 3);
     p.Stroke(Path::Rectangle(Inside(p, 9), 17), palette::kEmber.WithAlpha(0.7f), 2);
     const Path window = Path::Rectangle(Inside(p, 15), 10);
     p.Erase(window);
@@ -45,7 +47,12 @@ void PortraitFrame(Painter& p) {
 // --- signs over a head ---
 
 void Blood(Painter& p) {
-    Form(p, Path().MoveTo({0, -52}).CubicTo({30, -10}, {36, 12}, {0, 36}).CubicTo({-36, 12}, {-30, -10}, {0, -52}).Close(),
+    Form(p,
+         Path()
+             .MoveTo({0, -52})
+             .CubicTo({30, -10}, {36, 12}, {0, 36})
+             .CubicTo({-36, 12}, {-30, -10}, {0, -52})
+             .Close(),
          palette::kRed, kBold);
     for (const auto& [at, r] : {std::pair{Vec2{-36, 20}, 9.0f}, {Vec2{38, 8}, 7.0f}, {Vec2{28, 40}, 5.0f}})
         Form(p, Path::Circle(at, r), palette::kRed, 2.5f);
@@ -76,7 +83,8 @@ void BlockSign(Painter& p) {
 
 void Stun(Painter& p) {
     p.Stroke(Path::Circle({0, 8}, 40), palette::kGold.WithAlpha(0.45f), 5);
-    for (float degrees = -90; degrees < 270; degrees += 120) Form(p, Star(Polar(degrees, 40) + Vec2{0, 8}, 20, 9, 5), palette::kGold, 2.5f);
+    for (float degrees = -90; degrees < 270; degrees += 120)
+        Form(p, Star(Polar(degrees, 40) + Vec2{0, 8}, 20, 9, 5), palette::kGold, 2.5f);
 }
 
 void Miss(Painter& p) {
@@ -104,7 +112,12 @@ void Rage(Painter& p) {
 }
 
 void Drop(Painter& p, Color color) {
-    Form(p, Path().MoveTo({0, -40}).CubicTo({26, -4}, {30, 14}, {0, 36}).CubicTo({-30, 14}, {-26, -4}, {0, -40}).Close(),
+    Form(p,
+         Path()
+             .MoveTo({0, -40})
+             .CubicTo({26, -4}, {30, 14}, {0, 36})
+             .CubicTo({-30, 14}, {-26, -4}, {0, -40})
+             .Close(),
          color, 3);
     p.Fill(Path::Circle({-8, 6}, 6), Color::White().WithAlpha(0.5f));
 }
@@ -116,7 +129,14 @@ void FightHeader(Painter& p) {
     const float h = p.size().y;
     for (const float side : {1.0f, -1.0f}) {
         const float x = side > 0 ? w - 10 : 10;
-        Inked(p, Path().MoveTo({x, 30}).LineTo({x - side * 70, 30}).LineTo({x - side * 70, h - 10}).LineTo({x, h - 10}).LineTo({x - side * 26, (h + 20) / 2}).Close(),
+        Inked(p,
+              Path()
+                  .MoveTo({x, 30})
+                  .LineTo({x - side * 70, 30})
+                  .LineTo({x - side * 70, h - 10})
+                  .LineTo({x, h - 10})
+                  .LineTo({x - side * 26, (h + 20) / 2})
+                  .Close(),
               Shaded(palette::kRed, 0.35f), 3);
     }
     const Path ribbon = Path::Rectangle({50, 12, w - 100, h - 40}, 6);
@@ -129,7 +149,9 @@ void TooFast(Painter& p) {
     Inked(p, plate, Vertical(0, p.size().y, Lit(palette::kDarkWood, 0.1f), palette::kNight), 3.5f);
     p.Stroke(Path::Rectangle(Inside(p, 9), 12), palette::kEmber, 3);
     const Vec2 mark{46, p.size().y / 2};
-    Form(p, Path().MoveTo(mark + Vec2{0, -26}).LineTo(mark + Vec2{28, 22}).LineTo(mark + Vec2{-28, 22}).Close(), palette::kGold, 3);
+    Form(p,
+         Path().MoveTo(mark + Vec2{0, -26}).LineTo(mark + Vec2{28, 22}).LineTo(mark + Vec2{-28, 22}).Close(),
+         palette::kGold, 3);
     Rod(p, Path::Line(mark + Vec2{0, -10}, mark + Vec2{0, 6}), palette::kInk, 5, 0);
     p.Fill(Path::Circle(mark + Vec2{0, 14}, 3), palette::kInk);
 }
@@ -157,7 +179,8 @@ void RegisterCombatPictures() {
     };
     for (const auto& [path, draw] : effects) pictures.Register(path, Framed(kEffectBounds, draw));
     pictures.Register(kFightHeader, {.width = 720, .height = 140, .draw = FightHeader});
-    pictures.Register(kTooFastWarning, {.width = 420, .height = 96, .border = {90, 30, 30, 30}, .draw = TooFast});
+    pictures.Register(kTooFastWarning,
+                      {.width = 420, .height = 96, .border = {90, 30, 30, 30}, .draw = TooFast});
 }
 
 }  // namespace emberlore::art

@@ -10,7 +10,7 @@ inline constexpr char kPowerBarFrame[] = "Images/Combat/PowerBarFrame";
 inline constexpr char kBarFill[] = "Images/Combat/BarFill";
 // The fill of a power bar that is full.
 inline constexpr char kPowerBarHighlight[] = "Images/Combat/PowerBarHighlight";
-// The round frame around a fighter's portrait.
+// The frame around a fighter's portrait, open in the middle.
 inline constexpr char kPortraitFrame[] = "Images/Combat/PortraitFrame";
 
 // Over a fighter's head, centred on the origin.

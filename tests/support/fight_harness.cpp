@@ -59,14 +59,15 @@ void FightHarness::OpenFight(const emberlore::Enemy& opponent, bool onCell, bool
         cell_->NormalEnemy = opponent;
     }
     menu().combatHexagon = cell_ ? &cell_->gameObject() : nullptr;
-    switchesConnection_ = emberlore::Menu::ChangeSceneEvent().Connect(
-        [this](emberlore::Menu& menu, emberlore::ViewIndex view) {
+    switchesConnection_ =
+        emberlore::Menu::ChangeSceneEvent().Connect([this](emberlore::Menu& menu, emberlore::ViewIndex view) {
             switches_.push_back({view, freedCells_, menu.freeHexagon.get()});
         });
     menu().ChangeScene(emberlore::ViewIndex::combat);
     const bool started = engine().StepUntil(
         [this] {
-            engine::GameObject* shown = menu().scenes->FindChild(emberlore::ViewName(emberlore::ViewIndex::combat));
+            engine::GameObject* shown =
+                menu().scenes->FindChild(emberlore::ViewName(emberlore::ViewIndex::combat));
             auto* manager = shown ? shown->GetComponent<emberlore::CombatManager>() : nullptr;
             return manager && manager->playerCombat && manager->enemyCombat &&
                    manager->playerCombat->maxHealth > 0 && manager->enemyCombat->maxHealth > 0;
@@ -75,8 +76,8 @@ void FightHarness::OpenFight(const emberlore::Enemy& opponent, bool onCell, bool
     if (!started) throw std::runtime_error("the duel does not start\n" + LoggedErrors());
     switches_.clear();
     deaths_.view = &view();
-    for (emberlore::HealthController* fighter :
-         {static_cast<emberlore::HealthController*>(hero()), static_cast<emberlore::HealthController*>(enemy())}) {
+    for (emberlore::HealthController* fighter : {static_cast<emberlore::HealthController*>(hero()),
+                                                 static_cast<emberlore::HealthController*>(enemy())}) {
         fighter->combatManager = &deaths_;
         if (testAnimations) WearTestAnimations(*fighter);
     }

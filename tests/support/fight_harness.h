@@ -60,7 +60,7 @@ protected:
 
     double dt_ = 1.0 / 60.0;
     emberlore::HexagonGame* cell_ = nullptr;
-    int freedCells_ = 0;                         // LevelGenerator::FreeCombatHexagon on a cell with an enemy
+    int freedCells_ = 0;                // LevelGenerator::FreeCombatHexagon on a cell with an enemy
     std::vector<ViewSwitch> switches_;  // every Menu::ChangeScene, from the opening of the fight on
     DeathRecorder deaths_;
     HitRecorder hits_;

@@ -5,12 +5,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "frame/ui/kit.h"
+#include "frame/widgets/skill_info.h"
 #include "hero/char_controller.h"
 #include "hero/combat/combat_manager.h"
 #include "hero/combat/combat_tutorial_texts.h"
 #include "hero/combat/player_combat.h"
 #include "hero/tutorial_combat.h"
-#include "frame/widgets/skill_info.h"
 #include "world/tutorial_progress.h"
 
 namespace emberlore {
@@ -55,15 +55,17 @@ void CombatInstructionPanel::RebuildRows() {
     for (size_t i = 0; i < rows->childCount(); ++i) engine::GameObject::Destroy(rows->GetChild(i));
     for (const TutorialCombatPhase phase : TutorialCombat::basicSkills) {
         if (!TutorialProgress::IsSkillLearned(phase)) continue;
-        AddRow(WithPowerMark(CombatTutorialTexts::GetHeader(phase), CombatTutorialTexts::GetNeedsPower(phase)),
-               CombatTutorialTexts::GetCommand(phase));
+        AddRow(
+            WithPowerMark(CombatTutorialTexts::GetHeader(phase), CombatTutorialTexts::GetNeedsPower(phase)),
+            CombatTutorialTexts::GetCommand(phase));
     }
     const CharController* hero = combatManager ? combatManager->charController.get() : nullptr;
     if (!hero) return;
     for (const SkillInfo::TalentLesson& lesson : SkillInfo::skillMapping) {
         const Talent* talent = hero->skilltree.GetTalent(lesson.key);
         if (!talent || !hero->IsTalentSkilled(lesson.key)) continue;
-        AddRow(WithPowerMark(talent->Name(), CombatTutorialTexts::GetNeedsPower(lesson.phase)), talent->Command());
+        AddRow(WithPowerMark(talent->Name(), CombatTutorialTexts::GetNeedsPower(lesson.phase)),
+               talent->Command());
     }
 }
 

@@ -18,8 +18,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "frame/audio/audio_builder.h"
-#include "frame/audio/combat_sound.h"
 #include "frame/audio/audio_controller.h"
+#include "frame/audio/combat_sound.h"
 #include "frame/audio/music_controller.h"
 #include "frame/localization/game_texts.h"
 #include "frame/preference_keys.h"
@@ -53,8 +53,8 @@ constexpr std::string_view kResetTooFastCounter = "ResetTooFastCounter";
 constexpr std::string_view kResetTooFastLabel = "ResetTooFastLabel";
 constexpr char kHeroPortrait[] = "Images/Enemies/bettler";
 constexpr float kFiguresOnScreen = 0.5625f;  // 9 / 16: the screens the stage was laid out for
-constexpr float kGround = -15.0f;             // the stage's floor, which stays where it is when it shrinks
-constexpr float kEnemyLift = 6.0f * 0.5f;     // how far a taller enemy stands up, per unit of its scale
+constexpr float kGround = -15.0f;            // the stage's floor, which stays where it is when it shrinks
+constexpr float kEnemyLift = 6.0f * 0.5f;    // how far a taller enemy stands up, per unit of its scale
 
 // --- layout of the interface, in canvas units (1920 x 1080) ---
 constexpr engine::Vec2 kPortraitSize{150.0f, 150.0f};
@@ -123,11 +123,12 @@ void BuildHeroSide(CombatManager& manager, const Box& hud) {
     const float signsY = -kMargin - 128.0f;
     manager.playerParrySign =
         AddEffectLight(hud, "PlayerParrySign", combat_pictures::kParrySign, corner, {kBarsLeft, signsY});
-    manager.playerRageSign =
-        AddEffectLight(hud, "PlayerRageSign", combat_pictures::kRageSign, corner, {kBarsLeft + 66.0f, signsY});
-    manager.playerBleedingSign = AddEffectLight(hud, "PlayerBleedingSign", combat_pictures::kBleedingSign, corner,
-                                                {kBarsLeft + 132.0f, signsY});
-    manager.playerPotionBar = &hud.Group("PlayerPotionBar").At(anchor::kBottomLeft, {kMargin, kMargin}, {400, 120}).object();
+    manager.playerRageSign = AddEffectLight(hud, "PlayerRageSign", combat_pictures::kRageSign, corner,
+                                            {kBarsLeft + 66.0f, signsY});
+    manager.playerBleedingSign = AddEffectLight(hud, "PlayerBleedingSign", combat_pictures::kBleedingSign,
+                                                corner, {kBarsLeft + 132.0f, signsY});
+    manager.playerPotionBar =
+        &hud.Group("PlayerPotionBar").At(anchor::kBottomLeft, {kMargin, kMargin}, {400, 120}).object();
     manager.playerTooFastLabel = &hud.Label("TooFastLabel", GameTexts::UIPlayer::TooFast2)
                                       .At(corner, {kBarsLeft, -kMargin - 200.0f}, {560, 60})
                                       .Font(theme::kSmallFont)
@@ -150,10 +151,10 @@ void BuildEnemySide(CombatManager& manager, const Box& hud) {
     const float signsY = -kMargin - 140.0f;
     manager.enemyParrySign =
         AddEffectLight(hud, "EnemyParrySign", combat_pictures::kParrySign, corner, {-kBarsLeft, signsY});
-    manager.enemyRageSign =
-        AddEffectLight(hud, "EnemyRageSign", combat_pictures::kRageSign, corner, {-kBarsLeft - 66.0f, signsY});
-    manager.enemyBleedingSign = AddEffectLight(hud, "EnemyBleedingSign", combat_pictures::kBleedingSign, corner,
-                                               {-kBarsLeft - 132.0f, signsY});
+    manager.enemyRageSign = AddEffectLight(hud, "EnemyRageSign", combat_pictures::kRageSign, corner,
+                                           {-kBarsLeft - 66.0f, signsY});
+    manager.enemyBleedingSign = AddEffectLight(hud, "EnemyBleedingSign", combat_pictures::kBleedingSign,
+                                               corner, {-kBarsLeft - 132.0f, signsY});
 }
 
 void BuildInstructionPanel(CombatManager& manager, const Box& hud) {
@@ -161,9 +162,10 @@ void BuildInstructionPanel(CombatManager& manager, const Box& hud) {
     auto* panel = hud.object().AddComponent<CombatInstructionPanel>();
     panel->combatManager = &manager;
     manager.instructionPanel = panel;
-    manager.instructionOpenButton = &hud.TextButton("InstructionOpenButton", "?", [panel] { panel->OpenPanel(); })
-                                         .At(anchor::kBottomRight, {-kMargin, kMargin}, {110, 110})
-                                         .object();
+    manager.instructionOpenButton =
+        &hud.TextButton("InstructionOpenButton", "?", [panel] { panel->OpenPanel(); })
+             .At(anchor::kBottomRight, {-kMargin, kMargin}, {110, 110})
+             .object();
 
     const Box dimmer = hud.Dimmer("Instructions").Stretch();
     const Box sheet = dimmer.Panel("Sheet").At(anchor::kCenter, {}, kPanelSize);
@@ -205,13 +207,14 @@ void CombatManager::Build(GameObject& root) {
     manager->playerCounter = &Counter::Build(hud.object(), std::make_shared<FightStreak>(),
                                              std::make_shared<NoSecondHitChances>());
 
-    const Box header = hud.Skin("FightStart", combat_pictures::kFightHeader).At(anchor::kTop, {0, -200}, kHeaderSize);
+    const Box header =
+        hud.Skin("FightStart", combat_pictures::kFightHeader).At(anchor::kTop, {0, -200}, kHeaderSize);
     header.Title("Label", GameTexts::CombatTutorialManager::Fight).Stretch({.bottom = 30}).Ground(Tone::Dark);
     header.object().SetActive(false);
     manager->fightStart = &header.object();
 
-    const Box warning =
-        hud.Skin("TooFastWarning", combat_pictures::kTooFastWarning).At(anchor::kBottom, {0, 140}, kWarningSize);
+    const Box warning = hud.Skin("TooFastWarning", combat_pictures::kTooFastWarning)
+                            .At(anchor::kBottom, {0, 140}, kWarningSize);
     warning.Label("Label", GameTexts::UIPlayer::TooFast)
         .Stretch({.left = 90, .right = 24})
         .Font(theme::kSmallFont)
@@ -258,7 +261,8 @@ void CombatManager::ShowFightHeader() {
 }
 
 void CombatManager::ShowCounter() {
-    if (playerCounter) playerCounter->SetDisabled(!TutorialProgress::IsSkillLearned(TutorialCombatPhase::hard));
+    if (playerCounter)
+        playerCounter->SetDisabled(!TutorialProgress::IsSkillLearned(TutorialCombatPhase::hard));
 }
 
 GameObject* CombatManager::MakeFighterFigure(std::string_view figureTemplate, std::string_view controller,
@@ -274,8 +278,9 @@ GameObject* CombatManager::MakeFighterFigure(std::string_view figureTemplate, st
     return figure;
 }
 
-void CombatManager::WireFighter(HealthController& fighter, engine::ui::Image* lifebar, engine::ui::Image* portrait,
-                                GameObject* parrySign, GameObject* rageSign, GameObject* bleedingSign) {
+void CombatManager::WireFighter(HealthController& fighter, engine::ui::Image* lifebar,
+                                engine::ui::Image* portrait, GameObject* parrySign, GameObject* rageSign,
+                                GameObject* bleedingSign) {
     fighter.combatManager = this;
     fighter.combatTutorialManager = combatTutorialManager.get();
     fighter.lifebar = lifebar;
@@ -286,16 +291,19 @@ void CombatManager::WireFighter(HealthController& fighter, engine::ui::Image* li
 }
 
 void CombatManager::SetupPlayer() {
-    GameObject* figure = MakeFighterFigure(kHumanFigureTemplate, "Animators/CombatHero", kPlayerPosition, true);
+    GameObject* figure =
+        MakeFighterFigure(kHumanFigureTemplate, "Animators/CombatHero", kPlayerPosition, true);
     figure->SetName("Player");
     auto* hero = figure->AddComponent<PlayerCombat>();
     TakeCombatSigns(*hero, *figure);
     hero->combatSound = figure->GetComponent<CombatSound>();
     if (GameObject* end = figure->FindPath(kTrailEndPointPath)) hero->xTrailEndPoint = end;
-    WireFighter(*hero, playerLifebar.get(), playerPotraitImage.get(), playerParrySign.get(), playerRageSign.get(),
-                playerBleedingSign.get());
+    WireFighter(*hero, playerLifebar.get(), playerPotraitImage.get(), playerParrySign.get(),
+                playerRageSign.get(), playerBleedingSign.get());
     hero->combatView = this;
     hero->energyBar = playerEnergyBar;
+    hero->energyBarSprite = engine::Pictures().Get(combat_pictures::kBarFill);
+    hero->energyBarHighlightSprite = engine::Pictures().Get(combat_pictures::kPowerBarHighlight);
     hero->playerStatusAnimator = playerStatusAnimator;
     // The hero without armour; the armour he wears replaces it as he starts.
     if (playerPotraitImage && engine::Pictures().Exists(kHeroPortrait))
@@ -322,8 +330,8 @@ void CombatManager::SetupEnemy() {
     PlayerCombat* hero = playerCombat.get();
     enemy->playerCombat = hero;
     if (hero) hero->enemyCombat = enemy;
-    WireFighter(*enemy, enemyLifebar.get(), enemyPotraitImage.get(), enemyParrySign.get(), enemyRageSign.get(),
-                enemyBleedingSign.get());
+    WireFighter(*enemy, enemyLifebar.get(), enemyPotraitImage.get(), enemyParrySign.get(),
+                enemyRageSign.get(), enemyBleedingSign.get());
     if (enemyLabel) enemyLabel->text = enemyRecord_.Name();
     enemyCombat = enemy;
 }
@@ -367,7 +375,8 @@ void CombatManager::BeforeCombatLeave() {
     PlayerCombat* hero = playerCombat.get();
     EnemyCombat* enemy = enemyCombat.get();
     if (hero && enemy) {
-        for (HealthController* fighter : {static_cast<HealthController*>(hero), static_cast<HealthController*>(enemy)}) {
+        for (HealthController* fighter :
+             {static_cast<HealthController*>(hero), static_cast<HealthController*>(enemy)}) {
             fighter->StopBleeding();
             fighter->StopAllEffects();
         }

@@ -105,7 +105,8 @@ private:
                                           engine::Vec2 position, bool mirrored);
     // What both fighters get from the view: itself, the tutorial, their bar, portrait and effect lights.
     void WireFighter(HealthController& fighter, engine::ui::Image* lifebar, engine::ui::Image* portrait,
-                     engine::GameObject* parrySign, engine::GameObject* rageSign, engine::GameObject* bleedingSign);
+                     engine::GameObject* parrySign, engine::GameObject* rageSign,
+                     engine::GameObject* bleedingSign);
 
     Enemy enemyRecord_;
 };

@@ -23,9 +23,11 @@ constexpr std::string_view kRandomOwner = "enemy";
 // The picture the record names; a record naming none of the portraits (the default enemy's "Nagetier",
 // say) shows that of its skin rather than an empty frame.
 engine::SpritePtr PortraitOf(const Enemy& enemy) {
-    const std::string named = std::string(item_pictures::kEnemyFolder) + enemy.image.substr(0, enemy.image.rfind('.'));
+    const std::string named =
+        std::string(item_pictures::kEnemyFolder) + enemy.image.substr(0, enemy.image.rfind('.'));
     if (engine::Pictures().Exists(named)) return engine::Pictures().Get(named);
-    const std::string ofSkin = std::string(item_pictures::kEnemyFolder) + std::string(CombatSkinName(enemy.Variant()));
+    const std::string ofSkin =
+        std::string(item_pictures::kEnemyFolder) + std::string(CombatSkinName(enemy.Variant()));
     return engine::Pictures().Exists(ofSkin) ? engine::Pictures().Get(ofSkin) : nullptr;
 }
 
@@ -57,8 +59,9 @@ void EnemyCombat::Start() {
     if (anim) anim->speed = static_cast<float>(character.tempo);
     SetSkin();
     const bool isBeast = enemyProperties.HasBeastAnim();
-    if (combatSound) combatSound->isHuman = enemyProperties.Type() == Enemy::EnemyType::armored ||
-                                            enemyProperties.Type() == Enemy::EnemyType::human;
+    if (combatSound)
+        combatSound->isHuman = enemyProperties.Type() == Enemy::EnemyType::armored ||
+                               enemyProperties.Type() == Enemy::EnemyType::human;
     if (anim) anim->SetBool("isBeast", isBeast);
     ChangeActionState(isBeast ? ActionState::beastTaunt : ActionState::tauntAnim);
 }

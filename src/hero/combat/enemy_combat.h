@@ -32,7 +32,8 @@ public:
     bool IsUnblockableAttacking() const override { return false; }
     bool IsUninterruptible() const override { return false; }
     AttackReaction ReceiveDamage(double damage, double stunDuration, bool isBleedingStacking,
-                                 double bleedingDamage, bool ignoringBlock, bool crit, bool staggering) override;
+                                 double bleedingDamage, bool ignoringBlock, bool crit,
+                                 bool staggering) override;
 
     void DealDamage(std::string_view type);
     engine::Vec2 GetScale() const { return EnemyScale::GetScale(enemyProperties); }

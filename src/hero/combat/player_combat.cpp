@@ -38,7 +38,6 @@ float StoredFraction(float value) {
     return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
 }
 
-
 }  // namespace
 
 PlayerCombat::PlayerCombat()
@@ -97,8 +96,8 @@ bool PlayerCombat::IsUnblockableAttacking() const {
 
 bool PlayerCombat::IsUninterruptible() const {
     const ActionState action = GetActionState();
-    return (IsUnblockableAttacking() && action != ActionState::hardAnim) || action == ActionState::drinkAnim ||
-           action == ActionState::dodgeAnim;
+    return (IsUnblockableAttacking() && action != ActionState::hardAnim) ||
+           action == ActionState::drinkAnim || action == ActionState::dodgeAnim;
 }
 
 bool PlayerCombat::DrainHealth(int damage) {
@@ -231,8 +230,8 @@ HealthController::AttackReaction PlayerCombat::ReceiveDamage(double damage, doub
         if (playerCounter) playerCounter->FinishScore();
     }
     if (IsStunned()) stunDuration = 0.0;
-    ApplyDamage(static_cast<int>(crit ? dealt * 1.5 : dealt), stunDuration, isBleedingStacking, bleedingDamage,
-                blocked, crit, staggering);
+    ApplyDamage(static_cast<int>(crit ? dealt * 1.5 : dealt), stunDuration, isBleedingStacking,
+                bleedingDamage, blocked, crit, staggering);
     return reaction;
 }
 
@@ -249,8 +248,12 @@ void PlayerCombat::DrainPowerBar() {
 void PlayerCombat::UpdatePowerBar() {
     const int full = static_cast<int>(power / onePowerBar);
     for (size_t bar = 0; bar < energyBar.size(); ++bar) {
-        if (engine::ui::Image* image = energyBar[bar].get())
-            image->fillAmount = std::clamp(power / onePowerBar - static_cast<float>(bar), 0.0f, 1.0f);
+        engine::ui::Image* image = energyBar[bar].get();
+        if (!image) continue;
+        image->fillAmount = std::clamp(power / onePowerBar - static_cast<float>(bar), 0.0f, 1.0f);
+        const bool isFull = full > static_cast<int>(bar);
+        if (const engine::SpritePtr& picture = isFull ? energyBarHighlightSprite : energyBarSprite)
+            image->sprite = picture;
     }
     if (playerStatusAnimator) playerStatusAnimator->SetBool("powerBarFull", full > 2);
 }

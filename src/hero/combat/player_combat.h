@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/handle.h"
+#include "engine/render/sprite.h"
 #include "hero/combat/combat_touch.h"
 #include "hero/combat/health_controller.h"
 
@@ -38,7 +39,8 @@ public:
     bool DrainHealth(int damage) override;
     void Heal(double percent) override;
     AttackReaction ReceiveDamage(double damage, double stunDuration, bool isBleedingStacking,
-                                 double bleedingDamage, bool ignoringBlock, bool crit, bool staggering) override;
+                                 double bleedingDamage, bool ignoringBlock, bool crit,
+                                 bool staggering) override;
 
     void SetStartValues();
     void SetImage();
@@ -53,6 +55,9 @@ public:
     bool GetLoot(const Enemy* enemy);
 
     std::array<engine::WeakRef<engine::ui::Image>, 3> energyBar;
+    // A bar's picture while it fills, and once it is full.
+    engine::SpritePtr energyBarSprite;
+    engine::SpritePtr energyBarHighlightSprite;
     engine::WeakRef<engine::Animator> playerStatusAnimator;  // "powerBarFull", "healthLow"
     engine::WeakRef<EnemyCombat> enemyCombat;
     engine::WeakRef<engine::GameObject> tooFastLabel;

@@ -39,7 +39,8 @@ Enemy FieldRat() {
     return rat;
 }
 
-// The item controller's rolls: first the potion's chance, then the drop's, then whatever making the item takes.
+// The item controller's rolls: first the potion's chance, then the drop's, then whatever making the item
+// takes.
 const std::vector<double> kNoDrop{0.99, 0.99};
 const std::vector<double> kPotion{0.0, 0.99};
 std::vector<double> ItemRolls() {
@@ -55,10 +56,10 @@ struct EndCase {
     bool enemyObjectGone;  // destroyed before the end step
     std::vector<double> itemRolls;
     std::vector<Reward> panels;
-    bool freedAtOnce;      // the cell was settled by the end step itself
-    bool freeHexagonSet;   // left for the map to settle
+    bool freedAtOnce;     // the cell was settled by the end step itself
+    bool freeHexagonSet;  // left for the map to settle
     bool deathMark;
-    bool backToMap;        // the end step switched to the map
+    bool backToMap;  // the end step switched to the map
 
     friend std::ostream& operator<<(std::ostream& out, const EndCase& test) { return out << test.name; }
 };
@@ -259,14 +260,13 @@ TEST_P(StoredValuesTest, LifeAndPowerStartWithinTheirBars) {
     EXPECT_FLOAT_EQ(hero()->power, test.expectedPower);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stored, StoredValuesTest,
-    testing::Values(StoredCase{"Halves", 0.5f, 0.5f, 0.5, 33.0f},
-                    StoredCase{"AboveFull", 1.5f, 7.0f, 1.0, PlayerCombat::maxPower},
-                    StoredCase{"DeathMark", -100000.0f, -3.0f, 0.0, 0.0f},
-                    StoredCase{"NotANumber", std::numeric_limits<float>::quiet_NaN(),
-                               std::numeric_limits<float>::quiet_NaN(), 0.0, 0.0f}),
-    testing_support::CaseName);
+INSTANTIATE_TEST_SUITE_P(Stored, StoredValuesTest,
+                         testing::Values(StoredCase{"Halves", 0.5f, 0.5f, 0.5, 33.0f},
+                                         StoredCase{"AboveFull", 1.5f, 7.0f, 1.0, PlayerCombat::maxPower},
+                                         StoredCase{"DeathMark", -100000.0f, -3.0f, 0.0, 0.0f},
+                                         StoredCase{"NotANumber", std::numeric_limits<float>::quiet_NaN(),
+                                                    std::numeric_limits<float>::quiet_NaN(), 0.0, 0.0f}),
+                         testing_support::CaseName);
 
 TEST_F(CombatViewTest, TheMoveListStopsTheFightAndLeavingTheViewStartsTimeAgain) {
     BootFights();
@@ -283,10 +283,10 @@ TEST_F(CombatViewTest, TheMoveListStopsTheFightAndLeavingTheViewStartsTimeAgain)
     for (const auto& row : list.content->children())
         rows.push_back(row->FindChild("Name")->GetComponent<engine::ui::Text>()->text + " / " +
                        row->FindChild("Command")->GetComponent<engine::ui::Text>()->text);
-    EXPECT_EQ(rows, (std::vector<std::string>{
-                        CombatTutorialTexts::GetHeader(TutorialCombatPhase::light) + " / ",
-                        CombatTutorialTexts::GetHeader(TutorialCombatPhase::block) + " / " +
-                            CombatTutorialTexts::GetCommand(TutorialCombatPhase::block)}));
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{CombatTutorialTexts::GetHeader(TutorialCombatPhase::light) + " / ",
+                                        CombatTutorialTexts::GetHeader(TutorialCombatPhase::block) + " / " +
+                                            CombatTutorialTexts::GetCommand(TutorialCombatPhase::block)}));
 
     menu().ChangeScene(ViewIndex::level);
     Step();
@@ -294,8 +294,8 @@ TEST_F(CombatViewTest, TheMoveListStopsTheFightAndLeavingTheViewStartsTimeAgain)
 }
 
 TEST(CombatTutorialTextsTest, EveryLessonHasItsTextsAndOnlyPowerMovesNeedPower) {
-    for (const auto phase : {TutorialCombatPhase::finisher, TutorialCombatPhase::charge, TutorialCombatPhase::whirl,
-                             TutorialCombatPhase::stab})
+    for (const auto phase : {TutorialCombatPhase::finisher, TutorialCombatPhase::charge,
+                             TutorialCombatPhase::whirl, TutorialCombatPhase::stab})
         EXPECT_TRUE(CombatTutorialTexts::GetNeedsPower(phase)) << static_cast<int>(phase);
     EXPECT_FALSE(CombatTutorialTexts::GetNeedsPower(TutorialCombatPhase::light));
     EXPECT_EQ(CombatTutorialTexts::Get(TutorialCombatPhase::idle), nullptr);

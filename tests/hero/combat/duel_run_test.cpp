@@ -44,7 +44,8 @@ struct Guard {
 
 int Int(const engine::PreferenceValues& values, const char* key) {
     const auto found = values.find(key);
-    return found != values.end() && std::holds_alternative<int>(found->second) ? std::get<int>(found->second) : 0;
+    return found != values.end() && std::holds_alternative<int>(found->second) ? std::get<int>(found->second)
+                                                                               : 0;
 }
 
 class DuelRunTest : public testing_support::EngineTest {};
@@ -75,11 +76,12 @@ TEST_F(DuelRunTest, AFreshGameBeatsTheGuardAndTheMapKnowsIt) {
         steps << "wait 3s\ntap @LevelObjects/" << guard.index << "\nwait 2.5s\nscreenshot "
               << (shots / "duel.png").string() << "\n";
         for (int tap = 0; tap < kTaps; ++tap) steps << "tap 1000 300\nwait 0.8s\n";
-        steps << "screenshot " << (shots / "fallen.png").string() << "\nwait 3.2s\nscreenshot " << (shots / "reward.png").string() << "\n" << kClosePanels
-              << "screenshot " << (shots / "map.png").string() << "\nquit\n";
+        steps << "screenshot " << (shots / "fallen.png").string() << "\nwait 3.2s\nscreenshot "
+              << (shots / "reward.png").string() << "\n"
+              << kClosePanels << "screenshot " << (shots / "map.png").string() << "\nquit\n";
     }
-    const auto run = testing_support::RunGame({"--headless", "--data-dir", data.string(), "--size", "1280x720",
-                                               "--seed", kSeed, "--script", script});
+    const auto run = testing_support::RunGame({"--headless", "--data-dir", data.string(), "--size",
+                                               "1280x720", "--seed", kSeed, "--script", script});
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const engine::PreferenceValues values = engine::SqlitePreferenceStore(preferences).Load();
