@@ -49,6 +49,9 @@ std::vector<double> ItemRolls() {
     return rolls;
 }
 
+constexpr double k60 = 1.0 / 60.0;
+constexpr double k30 = 1.0 / 30.0;
+
 struct EndCase {
     const char* name;
     bool heroDies;
@@ -60,6 +63,7 @@ struct EndCase {
     bool freeHexagonSet;  // left for the map to settle
     bool deathMark;
     bool backToMap;  // the end step switched to the map
+    double dt;       // the frame step
 
     friend std::ostream& operator<<(std::ostream& out, const EndCase& test) { return out << test.name; }
 };
@@ -68,7 +72,7 @@ class FightEndTest : public FightHarness, public testing::WithParamInterface<End
 
 TEST_P(FightEndTest, RunsOnceThreeSecondsAfterTheFirstDeath) {
     const EndCase& test = GetParam();
-    BootFights();
+    BootFights(test.dt);
     OpenFight(FieldRat());
     engine::Random::Script("itemController", test.itemRolls);
     hero()->healthpoints = hero()->maxHealth / 2;
@@ -120,13 +124,13 @@ TEST_P(FightEndTest, RunsOnceThreeSecondsAfterTheFirstDeath) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Ends, FightEndTest, testing::Values(
-    //       name               hero   enemy  gone   rolls       panels           atOnce left   mark   back
-    EndCase{"WonWithoutDrop",   false, true,  false, kNoDrop,    {},              false, true,  false, true},
-    EndCase{"WonAPotion",       false, true,  false, kPotion,    {Reward::potion}, true, true,  false, false},
-    EndCase{"WonAnItem",        false, true,  false, ItemRolls(), {Reward::item},  true, true,  false, false},
-    EndCase{"BothDeadAtOnce",   true,  true,  false, {},         {},              false, true,  true,  true},
-    EndCase{"HeroDead",         true,  false, false, {},         {},              false, false, true,  true},
-    EndCase{"EnemyObjectGone",  false, true,  true,  {},         {},              false, false, false, true}),
+    //       name               hero   enemy  gone   rolls       panels           atOnce left   mark   back   dt
+    EndCase{"WonWithoutDrop",   false, true,  false, kNoDrop,    {},              false, true,  false, true,  k60},
+    EndCase{"WonAPotion",       false, true,  false, kPotion,    {Reward::potion}, true, true,  false, false, k30},
+    EndCase{"WonAnItem",        false, true,  false, ItemRolls(), {Reward::item},  true, true,  false, false, k60},
+    EndCase{"BothDeadAtOnce",   true,  true,  false, {},         {},              false, true,  true,  true,  k30},
+    EndCase{"HeroDead",         true,  false, false, {},         {},              false, false, true,  true,  k60},
+    EndCase{"EnemyObjectGone",  false, true,  true,  {},         {},              false, false, false, true,  k30}),
     testing_support::CaseName);
 // clang-format on
 
