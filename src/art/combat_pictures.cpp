@@ -44,16 +44,22 @@ void PortraitFrame(Painter& p) {
     p.Stroke(window, palette::kInk, 3);
 }
 
+// A falling drop, pointed at the top, about twice as wide as halfWidth.
+Path DropShape(float top, float bottom, float halfWidth) {
+    const float height = bottom - top;
+    return Path()
+        .MoveTo({0, top})
+        .CubicTo({halfWidth * 0.9f, top + 0.45f * height}, {halfWidth * 1.1f, top + 0.7f * height},
+                 {0, bottom})
+        .CubicTo({-halfWidth * 1.1f, top + 0.7f * height}, {-halfWidth * 0.9f, top + 0.45f * height},
+                 {0, top})
+        .Close();
+}
+
 // --- signs over a head ---
 
 void Blood(Painter& p) {
-    Form(p,
-         Path()
-             .MoveTo({0, -52})
-             .CubicTo({30, -10}, {36, 12}, {0, 36})
-             .CubicTo({-36, 12}, {-30, -10}, {0, -52})
-             .Close(),
-         palette::kRed, kBold);
+    Form(p, DropShape(-52, 36, 33), palette::kRed, kBold);
     for (const auto& [at, r] : {std::pair{Vec2{-36, 20}, 9.0f}, {Vec2{38, 8}, 7.0f}, {Vec2{28, 40}, 5.0f}})
         Form(p, Path::Circle(at, r), palette::kRed, 2.5f);
     p.Fill(Path::Circle({-9, -2}, 7), Color::White().WithAlpha(0.5f));
@@ -112,13 +118,7 @@ void Rage(Painter& p) {
 }
 
 void Drop(Painter& p, Color color) {
-    Form(p,
-         Path()
-             .MoveTo({0, -40})
-             .CubicTo({26, -4}, {30, 14}, {0, 36})
-             .CubicTo({-30, 14}, {-26, -4}, {0, -40})
-             .Close(),
-         color, 3);
+    Form(p, DropShape(-40, 36, 28), color, 3);
     p.Fill(Path::Circle({-8, 6}, 6), Color::White().WithAlpha(0.5f));
 }
 
