@@ -35,6 +35,7 @@
 #include "engine/store/preference_store.h"
 #include "frame/files/controller.h"
 #include "frame/preference_keys.h"
+#include "headless_game.h"
 #include "scratch_data.h"
 #include "shared/map_level.h"
 #include "world/hexagon_game.h"
@@ -142,17 +143,7 @@ class RunningMap {
 public:
     // clearEnemies: the map as a finished area, open from end to end; else as first seen, every cell lit.
     explicit RunningMap(bool clearEnemies = true) {
-        engine::LogHub::SetEcho(false);
-        emberlore::LaunchOptions options;
-        options.headless = true;
-        options.dataDir = data_.path();
-        emberlore::InstallDesktopPlatform(options);
-        emberlore::prefs::kActualLevel.Set(area_);
-        engine_->SetBackend(std::make_unique<engine::NullBackend>());
-        emberlore::InstallGame(*engine_);
-        emberlore::StartGame(*engine_);
-        while (!ShowsLoadingScreen()) engine_->RunFrame();
-        while (ShowsLoadingScreen()) engine_->RunFrame();
+        StartHeadlessGame(*engine_, data_.path(), [this] { emberlore::prefs::kActualLevel.Set(area_); });
         generator_ = emberlore::LevelGenerator::Instance();
         if (!generator_ || generator_->level.LevelIndex != area_ || generator_->HexTiles().empty()) {
             error_ = "the map of area " + std::to_string(area_) + " does not show";
@@ -173,8 +164,6 @@ public:
     HexagonGame* to() const { return to_; }
 
 private:
-    static bool ShowsLoadingScreen() { return engine::GameObject::Find("LoadingScreen") != nullptr; }
-
     // Revealed and free of enemies, the map is open from end to end, which only a finished area is.
     void OpenEveryCell(bool clearEnemies) {
         for (HexagonGame* cell : generator_->HexTiles()) {
@@ -307,16 +296,7 @@ void BM_LargestAreaOnScreen(benchmark::State& state) {
         state.SkipWithError(game.error().c_str());
         return;
     }
-    game.engine().input().SetScreenSize({1280, 720});
-    engine::DrawList list;
-    engine::Bitmap screen;
-    engine::SoftwareRenderer renderer;
-    for (auto _ : state) {
-        game.engine().Step();
-        engine::BuildFrame(list);
-        renderer.Draw(list, screen);
-    }
-    state.counters["width"] = static_cast<double>(screen.width);
+    DrawFramesInSoftware(state, game.engine());
 }
 BENCHMARK(BM_LargestAreaOnScreen)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 

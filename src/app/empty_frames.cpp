@@ -38,7 +38,6 @@ constexpr EmptyView kEmptyViews[] = {
     {ViewIndex::character, GameTexts::UICharacter::Hero},
     {ViewIndex::settings, GameTexts::UISettings::Settings},
     {ViewIndex::leaderboards, GameTexts::UILeaderboards::Leaderboards},
-    {ViewIndex::combat, GameTexts::CombatTutorialManager::Fight, true},
     {ViewIndex::dialog, GameTexts::UIViewTitle::Dialog, true},
     {ViewIndex::decision, GameTexts::UIDecision::MakeADecision, true},
     {ViewIndex::money, GameTexts::UIViewTitle::Money, true},
@@ -102,11 +101,9 @@ void AddDifficultyButton(const Box& sheet) {
     component->label = Utility::FindRecursive(&button.object(), "Label")->GetComponent<engine::ui::Text>();
 }
 
-void BackToMap(ViewIndex from) {
+void BackToMap() {
     SceneBehavior::PlaySound(engine::Sounds().Get(sound_paths::kButton));
-    auto* menu = Utility::GetGameControllerComponent<Menu>();
-    if (from == ViewIndex::combat) menu->combatHexagon = nullptr;
-    menu->ChangeScene(ViewIndex::level);
+    Utility::GetGameControllerComponent<Menu>()->ChangeScene(ViewIndex::level);
 }
 
 }  // namespace
@@ -120,7 +117,7 @@ void RegisterEmptyViews(engine::TemplateRegistry& templates) {
                 AddLanguageSelector(sheet);
                 AddDifficultyButton(sheet);
             }
-            if (empty.hasBackButton) AddBackButton(sheet, [view = empty.view] { BackToMap(view); });
+            if (empty.hasBackButton) AddBackButton(sheet, BackToMap);
         });
     }
 }

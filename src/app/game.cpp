@@ -13,6 +13,8 @@
 #include "frame/panels/dialog_templates.h"
 #include "frame/startup/loading_screen.h"
 #include "frame/startup/scene_index.h"
+#include "frame/views/view_index.h"
+#include "hero/combat/combat_manager.h"
 #include "hero/combat/health_controller.h"
 #include "hero/difficulty_views.h"
 #include "items/merchant_manager.h"
@@ -37,6 +39,7 @@ void InstallGame(engine::Engine& engine) {
     RegisterLoadingScreen(engine.templates());
     RegisterEmptyViews(engine.templates());
     RegisterDifficultyTemplates(engine.templates());
+    engine.templates().Register(ViewTemplatePath(ViewIndex::combat), CombatManager::Build);
     RegisterMapPanelTemplates(engine.templates());
     RegisterItemViewTemplates(engine.templates());
     engine.templates().Register(HexagonGame::kTemplate, HexagonGame::Build);

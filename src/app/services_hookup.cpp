@@ -5,6 +5,7 @@
 #include "frame/utility.h"
 #include "habits/task_controller.h"
 #include "hero/char_controller.h"
+#include "hero/combat/combat_hooks.h"
 #include "hero/difficulty.h"
 #include "hero/difficulty_views.h"
 #include "hero/hero_hooks.h"
@@ -47,6 +48,25 @@ void HookUpItems() {
         return items ? items->inventory.CalculateAverageItemLevel() : -1;
     };
     ItemServices().addItemLevel = [](int score) { LeaderboardController::AddItemLevel(score); };
+
+    CombatHooks& fight = CombatServices();
+    fight.rollMoneyReward = [](int luck, int level) {
+        ItemController* items = Items();
+        return items ? items->RollMoneyReward(luck, level) : 0;
+    };
+    fight.roll = [](double probability, int luck) {
+        ItemController* items = Items();
+        return items && items->Roll(probability, luck);
+    };
+    fight.rollForItem = [](const Enemy& enemy, int luck) {
+        ItemController* items = Items();
+        return items ? items->RollForItem(enemy, luck) : 0;
+    };
+    fight.equippedChestImage = []() -> std::string {
+        const ItemController* items = Items();
+        const ItemPtr chest = items ? items->inventory.GetEquippedItem(ItemType::chest) : nullptr;
+        return chest ? chest->image : std::string();
+    };
 
     RewardItems& rewards = RewardItemServices();
     rewards.rollForType = [](const std::string& kind) -> std::optional<ItemType> {

@@ -11,6 +11,7 @@
 
 #include "art/figures/arms.h"
 #include "art/figures/figure_art.h"
+#include "art/figures/folk.h"
 #include "art/figures/skin_replacer.h"
 #include "art/inventory_pictures.h"
 #include "art/drawing.h"
@@ -92,9 +93,9 @@ engine::Picture WeaponPicture(const WeaponRow& row) {
 
 // Head and shoulders: the head a little above the middle, with room for a crown or horns. The figure is
 // sketched only when the picture is first painted, so that nobody waits for eighty skins at start-up.
-engine::Picture Portrait(CombatSkin skin) {
-    return Square([skin](Painter& p) {
-        const Sketch sketch = SketchOf(skin);
+engine::Picture Portrait(CombatSkin skin, std::function<Sketch()> sketchOf) {
+    return Square([skin, sketchOf = std::move(sketchOf)](Painter& p) {
+        const Sketch sketch = sketchOf();
         Rect head = sketch[BodyPart::Head].Extent(false);
         if (head.IsEmpty()) head = sketch[BodyPart::Torso].Extent(false);
         // Measured from the neck up, so that a long beard does not shrink the face; as wide as the head, so
@@ -109,6 +110,12 @@ engine::Picture Portrait(CombatSkin skin) {
             }
         });
     });
+}
+
+// The portrait of a skin's own figure.
+engine::Picture Portrait(CombatSkin skin) {
+    const CombatSkin look = LookOf(skin);
+    return Portrait(look, [look] { return SketchOf(look); });
 }
 
 // The text colours of the displayed rarities, which the item names on the tiles are written in.
@@ -167,7 +174,7 @@ void Dot(Painter& p) { Form(p, Path::Circle({}, 16), Color::White(), 3.5f); }
 
 // The trader stands behind his counter under a striped awning.
 engine::Picture MerchantPicture() {
-    engine::Picture portrait = Portrait(LookOf(CombatSkin::craftsman));
+    engine::Picture portrait = Portrait(CombatSkin::craftsman);
     return Square([drawPortrait = std::move(portrait.draw)](Painter& p) {
         constexpr float side = item_pictures::kSide;
         p.Fill(Path::Rectangle({0, 0, side, side}, 18), Vertical(0, side, palette::kParchment, palette::kOldParchment));
@@ -207,7 +214,7 @@ void RegisterInventoryPictures() {
     pictures.Register(inventory_pictures::kEquippedDot, Framed({-20, -20, 40, 40}, Dot));
     pictures.Register(inventory_pictures::kMerchant, MerchantPicture());
     // The hero in his own clothes, for a chest slot with nothing in it.
-    pictures.Register(inventory_pictures::kUnarmoredHero, Portrait(LookOf(CombatSkin::banditPlayer)));
+    pictures.Register(inventory_pictures::kUnarmoredHero, Portrait(CombatSkin::banditPlayer));
 }
 
 }  // namespace
@@ -220,8 +227,13 @@ void RegisterItemPictures() {
     for (const CombatSkin skin : AllCombatSkins()) {
         if (skin == CombatSkin::noVariant) continue;
         engine::Pictures().Register(fmt::format("{}{}", item_pictures::kEnemyFolder, CombatSkinName(skin)),
-                                    Portrait(LookOf(skin)));
+                                    Portrait(skin));
     }
+    engine::Pictures().Register(item_pictures::kElderPortrait, Portrait(CombatSkin::noVariant, [] {
+                                    Sketch sketch{.shape = FigureShape::Human};
+                                    DrawFolk(sketch, Elder());
+                                    return sketch;
+                                }));
 }
 
 }  // namespace emberlore::art

@@ -10,6 +10,9 @@ inline constexpr char kWeaponFolder[] = "Images/Weapons/";
 // fighter's portrait, and the picture of the armour that dresses the hero in the skin.
 inline constexpr char kEnemyFolder[] = "Images/Enemies/";
 
+// The vale's elder, who is no skin.
+inline constexpr char kElderPortrait[] = "Images/Enemies/Alter_Mann";
+
 inline constexpr int kSide = 256;
 
 }  // namespace emberlore::item_pictures

@@ -43,14 +43,11 @@ TEST_F(ScreensTest, ViewsThatTheSideMenuDoesNotStandForLeadBackToTheMap) {
     Tap("SideMenu/LevelButton");
     EXPECT_EQ(ShownView(), "Level");
 
-    for (ViewIndex view : {ViewIndex::dialog, ViewIndex::decision, ViewIndex::money,
-                           ViewIndex::skinShop, ViewIndex::combat}) {
+    for (ViewIndex view : {ViewIndex::dialog, ViewIndex::decision, ViewIndex::money, ViewIndex::skinShop}) {
         OpenView(view);
-        if (view == ViewIndex::combat) menu().combatHexagon = GameObject::Create("Cell");
         Tap((std::string(ViewName(view)) + "/Sheet/Back").c_str());
         EXPECT_EQ(ShownView(), "Level") << ViewName(view);
     }
-    EXPECT_FALSE(menu().combatHexagon);
 }
 
 TEST_F(ScreensTest, TheCreditsLeadBackToTheMap) {

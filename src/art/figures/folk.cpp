@@ -257,6 +257,15 @@ constexpr Vec2 kShieldFromHand{2, 6};
 
 }  // namespace
 
+// The vale's elder is nobody's skin: he is only seen in his portrait. A white long beard over a plain robe.
+constexpr Folk kElder{noVariant, {.hair = kSnow, .cloth = kUmber, .trim = kLinen, .legs = kSack},
+                      {hair::Long, face::Calm, hair::LongBeard},
+                      {torso::Robe, kSleeves}, weapon::Staff, {}, kStooped};
+
+const Folk& Elder() {
+    return kElder;
+}
+
 const Folk* FindFolk(CombatSkin skin) {
     const auto* found = std::ranges::find(kFolk, skin, &Folk::skin);
     return found == std::end(kFolk) ? nullptr : found;

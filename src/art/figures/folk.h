@@ -31,6 +31,7 @@ struct Folk {
     Build build{};
 };
 
+const Folk& Elder();
 // Null for a skin that is not of the folk.
 const Folk* FindFolk(CombatSkin skin);
 void DrawFolk(Sketch& sketch, const Folk& folk);

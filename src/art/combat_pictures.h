@@ -1,0 +1,35 @@
+#pragma once
+
+// What the combat view shows besides the figures: the fighters' bars, the signs over their heads and beside
+// their bars, the fight header and the too-fast warning.
+namespace emberlore::combat_pictures {
+
+// Sliced frames: a long bar with the fill inside its border.
+inline constexpr char kLifeBarFrame[] = "Images/Combat/LifeBarFrame";
+inline constexpr char kPowerBarFrame[] = "Images/Combat/PowerBarFrame";
+inline constexpr char kBarFill[] = "Images/Combat/BarFill";
+// The fill of a power bar that is full.
+inline constexpr char kPowerBarHighlight[] = "Images/Combat/PowerBarHighlight";
+// The frame around a fighter's portrait, open in the middle.
+inline constexpr char kPortraitFrame[] = "Images/Combat/PortraitFrame";
+
+// Over a fighter's head, centred on the origin.
+inline constexpr char kBloodSign[] = "Images/Combat/Signs/Blood";
+inline constexpr char kCritSign[] = "Images/Combat/Signs/Crit";
+inline constexpr char kScratchSign[] = "Images/Combat/Signs/Scratch";
+inline constexpr char kBlockSign[] = "Images/Combat/Signs/Block";
+inline constexpr char kStunSign[] = "Images/Combat/Signs/Stun";
+inline constexpr char kMissSign[] = "Images/Combat/Signs/Miss";
+inline constexpr char kImmuneSign[] = "Images/Combat/Signs/Immune";
+
+// The lights beside a bar that show a running effect; drawn white, tinted black while off.
+inline constexpr char kParrySign[] = "Images/Combat/Effects/Parry";
+inline constexpr char kRageSign[] = "Images/Combat/Effects/Rage";
+inline constexpr char kBleedingSign[] = "Images/Combat/Effects/Bleeding";
+inline constexpr char kPoisonSign[] = "Images/Combat/Effects/Poison";
+
+// The banner that opens a fight, and the plate of the too-fast warning.
+inline constexpr char kFightHeader[] = "Images/Combat/FightHeader";
+inline constexpr char kTooFastWarning[] = "Images/Combat/TooFast";
+
+}  // namespace emberlore::combat_pictures

@@ -1,0 +1,81 @@
+#include "hero/combat/combat_signs.h"
+
+#include <string>
+#include <utility>
+
+#include "art/combat_pictures.h"
+#include "art/palette.h"
+#include "engine/core/game_object.h"
+#include "engine/paint/picture_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/world_text.h"
+#include "engine/ui/image.h"
+#include "hero/combat/health_controller.h"
+
+namespace emberlore {
+
+namespace {
+
+// In the figure's units: it is 22 tall, with its origin halfway up.
+constexpr engine::Vec3 kAboveHead{0.0f, 14.5f, 0.0f};
+constexpr float kSignSize = 7.0f;
+constexpr int kSignOrder = 40;  // over every part of both figures
+
+struct SignRow {
+    const char* name;
+    const char* picture;
+};
+
+constexpr SignRow kSigns[] = {
+    {"Blood", combat_pictures::kBloodSign},
+    {"Scratch", combat_pictures::kScratchSign},
+    {"Block", combat_pictures::kBlockSign},
+    {"Crit", combat_pictures::kCritSign},
+    {"Stun", combat_pictures::kStunSign},
+    {"Miss", combat_pictures::kMissSign},
+    {"StunImmune", combat_pictures::kImmuneSign},
+    {"StaggeringImmune", combat_pictures::kImmuneSign},
+    {"BleedingImmune", combat_pictures::kImmuneSign},
+};
+
+}  // namespace
+
+void BuildCombatSigns(engine::GameObject& figure, bool mirrored) {
+    engine::GameObject* signs = engine::GameObject::Create("CombatSigns", &figure);
+    signs->transform().SetLocalPosition(kAboveHead);
+    signs->transform().SetLocalScale({mirrored ? -1.0f : 1.0f, 1.0f, 1.0f});
+    for (const SignRow& row : kSigns) {
+        engine::GameObject* sign = engine::GameObject::Create(row.name, signs);
+        auto* picture = sign->AddComponent<engine::SpriteRenderer>();
+        picture->sprite = engine::Pictures().Get(row.picture);
+        picture->size = engine::Vec2{kSignSize, kSignSize};
+        picture->sortingOrder = kSignOrder;
+        engine::GameObject* number = engine::GameObject::Create("DamageText", sign);
+        auto* label = number->AddComponent<engine::WorldText>();
+        label->rect = engine::Rect::Around({}, {10.0f, 3.0f});
+        label->style.fontSize = 2.6f;
+        label->style.bold = true;
+        label->color = palette::kCream;
+        label->outline = palette::kInk;
+        label->sortingOrder = kSignOrder + 1;
+        sign->SetActive(false);
+    }
+}
+
+void TakeCombatSigns(HealthController& fighter, engine::GameObject& figure) {
+    engine::GameObject* signs = figure.FindChild("CombatSigns");
+    if (!signs) return;
+    fighter.bloodSign = signs->FindChild("Blood");
+    fighter.scratchSign = signs->FindChild("Scratch");
+    fighter.blockSign = signs->FindChild("Block");
+    fighter.critSign = signs->FindChild("Crit");
+    fighter.stunSign = signs->FindChild("Stun");
+    fighter.missSign = signs->FindChild("Miss");
+}
+
+void ShowPortrait(engine::ui::Image& image, engine::SpritePtr sprite) {
+    image.SetEnabled(sprite != nullptr);
+    image.sprite = std::move(sprite);
+}
+
+}  // namespace emberlore

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <variant>
+
+#include "engine/json/json.h"
+#include "engine/store/file_system.h"
+#include "engine/store/sqlite_preference_store.h"
+#include "shared/enemy.h"
+#include "support/engine_test.h"
+#include "support/process.h"
+#include "world/level_builder.h"
+#include "world/level_progress.h"
+#include "world/map_template.h"
+
+namespace emberlore {
+namespace {
+
+// The vale's cell beside the start whose enemy a fresh game meets first, and that enemy.
+struct Guard {
+    Guard() {
+        const engine::FileSystem files;
+        const auto map = engine::json::Read<MapJson>(files.ReadAll("content/JSON/Tilemaps/map_00.json"));
+        const auto enemies =
+            engine::json::Read<std::vector<Enemy>>(files.ReadAll("content/JSON/Enemies/enemies_00.json"));
+        const Level level = BuildLevel(0, map, enemies, TileTypeAssignments());
+        const Hexagon* start = nullptr;
+        for (const Hexagon& cell : level.hexagons) {
+            if (cell.type == CellType::signpost && (!start || cell.travelTo < start->travelTo)) start = &cell;
+        }
+        for (const int next : start->Neighbours()) {
+            const auto cell = std::ranges::find(level.hexagons, next, &Hexagon::index);
+            if (cell != level.hexagons.end() && cell->enemyIndex >= 0) {
+                index = next;
+                enemyId = enemies.at(static_cast<size_t>(cell->enemyIndex)).id;
+            }
+        }
+    }
+    int index = -1;
+    int enemyId = -1;
+};
+
+int Int(const engine::PreferenceValues& values, const char* key) {
+    const auto found = values.find(key);
+    return found != values.end() && std::holds_alternative<int>(found->second) ? std::get<int>(found->second)
+                                                                               : 0;
+}
+
+class DuelRunTest : public testing_support::EngineTest {};
+
+constexpr int kStartGold = 0;
+// With this seed the guard falls to the third blow and drops an item.
+constexpr const char* kSeed = "7";
+constexpr int kTaps = 3;
+constexpr const char* kClosePanels = "tap @Buttons/Close\nwait 1s\n";
+
+// A fresh game whose enemies have 50 life: the hero taps the guard, strikes until it falls, closes the reward
+// panel the seed gives and is back on the map, richer, with the guard's cell won.
+TEST_F(DuelRunTest, AFreshGameBeatsTheGuardAndTheMapKnowsIt) {
+    const Guard guard;
+    ASSERT_GE(guard.index, 0);
+    const testing_support::TempDir dir;
+    // EMBERLORE_SHOTS keeps the screenshots for a look.
+    const char* kept = std::getenv("EMBERLORE_SHOTS");
+    const std::filesystem::path shots = kept ? std::filesystem::path(kept) : dir.path();
+    const std::filesystem::path data = dir.path() / "data";
+    std::filesystem::create_directories(data);
+    const std::string preferences = (data / "preferences.sqlite").string();
+    engine::SqlitePreferenceStore(preferences).Commit({{"enemyLife", 50}});
+
+    const std::string script = (dir.path() / "duel.txt").string();
+    {
+        std::ofstream steps(script);
+        steps << "wait 3s\ntap @LevelObjects/" << guard.index << "\nwait 2.5s\nscreenshot "
+              << (shots / "duel.png").string() << "\n";
+        for (int tap = 0; tap < kTaps; ++tap) steps << "tap 1000 300\nwait 0.8s\n";
+        steps << "screenshot " << (shots / "fallen.png").string() << "\nwait 3.2s\nscreenshot "
+              << (shots / "reward.png").string() << "\n"
+              << kClosePanels << "screenshot " << (shots / "map.png").string() << "\nquit\n";
+    }
+    const auto run = testing_support::RunGame({"--headless", "--data-dir", data.string(), "--size",
+                                               "1280x720", "--seed", kSeed, "--script", script});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const engine::PreferenceValues values = engine::SqlitePreferenceStore(preferences).Load();
+    EXPECT_GT(Int(values, "playerGold"), kStartGold);
+    const engine::FileSystem files;
+    const auto progress = engine::json::Read<LevelProgress>(
+        files.ReadAll((data / "JSON/Tilemaps/map_00_progress.json").string()));
+    ASSERT_GT(progress.hexagonStatuses.size(), static_cast<size_t>(guard.index));
+    EXPECT_TRUE(progress.hexagonStatuses[static_cast<size_t>(guard.index)].enemyFinished);
+    const int* kills = progress.defeatedEnemies.Find(std::to_string(guard.enemyId));
+    ASSERT_NE(kills, nullptr);
+    EXPECT_EQ(*kills, 1);
+}
+
+}  // namespace
+}  // namespace emberlore
