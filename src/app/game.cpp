@@ -14,6 +14,7 @@
 #include "frame/startup/loading_screen.h"
 #include "frame/startup/scene_index.h"
 #include "hero/combat/health_controller.h"
+#include "habits/taskmanager.h"
 #include "hero/difficulty_views.h"
 #include "items/merchant_manager.h"
 #include "sounds/sounds.h"
@@ -39,6 +40,7 @@ void InstallGame(engine::Engine& engine) {
     RegisterDifficultyTemplates(engine.templates());
     RegisterMapPanelTemplates(engine.templates());
     RegisterItemViewTemplates(engine.templates());
+    RegisterTaskViewTemplates(engine.templates());
     engine.templates().Register(HexagonGame::kTemplate, HexagonGame::Build);
     engine.templates().Register(HexagonEnemy::kTemplate, HexagonEnemy::Build);
     engine.templates().Register(HexagonFastTravel::kTemplate, HexagonFastTravel::Build);

@@ -4,6 +4,7 @@
 #include "frame/preference_keys.h"
 #include "frame/utility.h"
 #include "habits/task_controller.h"
+#include "habits/tutorial.h"
 #include "hero/char_controller.h"
 #include "hero/difficulty.h"
 #include "hero/difficulty_views.h"
@@ -100,6 +101,11 @@ void HookUpHero() {
     };
 }
 
+// Stands in for the narrator's lessons, which are not built yet: none is ever open.
+bool NarratorPanelOpen() {
+    return false;
+}
+
 TaskController* Tasks() {
     return Utility::GetGameControllerComponent<TaskController>();
 }
@@ -117,6 +123,9 @@ void HookUpHabits() {
         if (TaskController* tasks = Tasks()) tasks->SaveTasks();
     };
     map.neededProgress = TaskController::NeededProgress;
+    map.mapRefreshed = [] {
+        if (!NarratorPanelOpen()) Tutorial::TryOpen();
+    };
 }
 
 }  // namespace

@@ -321,6 +321,7 @@ void LevelGenerator::MapRefresh() {
     }
     refreshing_ = false;
     SaveLevelProgress();
+    Habits().mapRefreshed();
     RunPendingRefresh();
 }
 
