@@ -64,17 +64,17 @@ std::string TabName(int tab) {
 
 // A plate with the tab's icon and, third, its name; a row's icon is a small copy without the name.
 void BuildTabMarker(GameObject& root, int tab) {
-    const auto plate = Box(root).WoodPanel("Marker").MakeColumn(0);
-    plate.rect().sizeDelta = kMarkerSize;
-    plate.Skin("Shine", {}).Tint(palette::kGold.WithAlpha(0.0f)).IgnoreLayout();
-    plate.Picture("Icon", TabIcon(tab)).Size({96, 96}).IgnoreLayout().At(anchor::kTop, {0, -14});
-    plate.Label("Label", TabName(tab)).Font(theme::kSmallestFont + 4).IgnoreLayout().Dock(anchor::kBottom, 36, {.bottom = 6});
+    const Widget<engine::ui::RectTransform> marker(Box(root), &engine::ui::RectTransform::Of(root));
+    marker.At(anchor::kTop, {}, kMarkerSize).Ground(Tone::Dark);
+    marker.WoodPanel("Plate").Stretch();
+    marker.Picture("Icon", TabIcon(tab)).Size({116, 116}).At(anchor::kTop, {0, -6});
+    marker.Label("Label", TabName(tab)).Font(theme::kSmallestFont + 4).Dock(anchor::kBottom, 32, {.bottom = 4});
 }
 
-Box RowBase(GameObject& root, float height = kRowHeight) {
-    const Box row(root);
-    row.rect().sizeDelta = {0, height};
-    return row;
+Box RowBase(GameObject& root, float height = kRowHeight, Tone ground = Tone::Light) {
+    return Widget<engine::ui::RectTransform>(Box(root), &engine::ui::RectTransform::Of(root))
+        .Height(height)
+        .Ground(ground);
 }
 
 Widget<engine::ui::Image> Pips(const Box& parent, TaskRow& parts) {
@@ -130,18 +130,19 @@ void BuildEditPart(const Box& row, TaskRow& parts) {
 }
 
 void BuildHabitRow(GameObject& root, bool todo) {
-    RowBase(root).Inset("Background").Stretch().Touchable();
+    const Box row = RowBase(root);
+    row.Inset("Background").Stretch().Touchable();
     auto* parts = root.AddComponent<TaskRow>();
     parts->click = &Click::AddTo(root);
-    BuildRowIcon(Box(root), *parts);
-    const auto display = Box(root).Group("Display").Stretch({.left = kTextLeft, .right = 24});
+    BuildRowIcon(row, *parts);
+    const auto display = row.Group("Display").Stretch({.left = kTextLeft, .right = 24});
     parts->display = &display.object();
     parts->nameLabel = display.Label("Name").Align(engine::TextAlign::Left).Plain().Stretch({.right = todo ? 260.0f : 640.0f});
     const auto counter = display.Row("Counter", 8).At(anchor::kRight, {0, 0}, {180, 80});
     if (todo) counter.Picture("Coin", icon_pictures::kGold).Size({56, 56});
     parts->counter = counter.Label("Count").Font(theme::kBodyFont).Bold().Width(100);
     if (!todo) BuildProgress(display, *parts, 190);
-    BuildEditPart(Box(root), *parts);
+    BuildEditPart(row, *parts);
 }
 
 void BuildTaskItem(GameObject& root) {
@@ -166,7 +167,7 @@ void BuildTaskgroupItem(GameObject& root) {
 }
 
 void BuildLevelPanel(GameObject& root) {
-    const Box row = RowBase(root);
+    const Box row = RowBase(root, kRowHeight, Tone::Dark);
     row.WoodPanel("Background").Stretch();
     auto* parts = root.AddComponent<TaskRow>();
     const Box icon = row.Group("IconPlace").At(anchor::kLeft, {24, 0}, {kIconPlace, kIconPlace});
@@ -174,7 +175,6 @@ void BuildLevelPanel(GameObject& root) {
     row.Label("Name", Utility::GetTranslation("Deine Stufe", "Your level"))
         .Align(engine::TextAlign::Left)
         .Bold()
-        .Ground(Tone::Dark)
         .Stretch({.left = kTextLeft, .right = 860});
     BuildProgress(row, *parts, 300);
 }
@@ -204,11 +204,13 @@ void BuildTaskButtonItem(GameObject& root) {
 }
 
 void BuildTaskgroupInfo(GameObject& root) {
-    const auto panel = Box(root).WoodPanel("Info").MakeColumn(8).Padding(Insets::All(40));
-    panel.rect().sizeDelta = {640, 420};
-    panel.Title("Name").Font(theme::kBodyFont).Height(60);
-    panel.Label("Description").Font(theme::kSmallFont).Align(engine::TextAlign::Left, engine::VerticalAlign::Top).Height(250);
-    panel.Label("Footer").Height(10);
+    const Widget<engine::ui::RectTransform> info(Box(root), &engine::ui::RectTransform::Of(root));
+    info.At(anchor::kBottomLeft, {}, {680, 440}).Ground(Tone::Dark);
+    info.WoodPanel("Plate").Stretch();
+    const auto texts = info.Group("Texts").Stretch(Insets::All(44)).MakeColumn(12);
+    texts.Title("Name").Font(theme::kBodyFont).Height(56);
+    texts.Label("Description").Font(theme::kSmallFont).Align(engine::TextAlign::Left, engine::VerticalAlign::Top).Height(250);
+    texts.Label("Footer").Height(8);
 }
 
 void BuildPlusItem(const Box& content, Taskmanager& manager) {
