@@ -140,7 +140,8 @@ void Tutorial::ShowPanel(int index, bool shown) {
     if (shown) PointArrows(*panel);
 }
 
-// Beside its target, pointing left at it; the target may come into view only after the last step's action.
+// Beside its target on the side with more room, pointing at it; the target may come into view only after
+// the last step's action.
 void Tutorial::PointArrows(GameObject& panel) {
     GameObject* arrow = panel.FindChild("Arrow");
     GameObject* target = Target(state);
@@ -149,9 +150,12 @@ void Tutorial::PointArrows(GameObject& panel) {
     if (!target) return;
     engine::ui::Canvas::LayOutAll();
     const engine::Rect box = engine::ui::RectTransform::Of(*target).WorldRect();
-    auto& rect = engine::ui::RectTransform::Of(*arrow);
-    arrow->transform().SetLocalRotation(-90.0f);
-    rect.SetWorldPosition({box.x - 60.0f, box.y + box.height / 2});
+    const bool fromLeft = box.x + box.width / 2 > engine::Input::Current().screenSize().x / 2;
+    const float gap = 40.0f * engine::ui::Canvas::ScaleFactor();
+    // The arrow's picture points down.
+    arrow->transform().SetLocalRotation(fromLeft ? 90.0f : -90.0f);
+    engine::ui::RectTransform::Of(*arrow).SetWorldPosition(
+        {fromLeft ? box.x - gap : box.x + box.width + gap, box.y + box.height / 2});
 }
 
 Taskmanager* Tutorial::FindTaskManager() {
