@@ -21,7 +21,9 @@
 #include "habits/todo_controller.h"
 #include "habits/todo_item.h"
 #include "habits/tutorial.h"
+#include "sounds/sound_paths.h"
 #include "support/running_game_test.h"
+#include "support/sound_capture.h"
 #include "support/touch.h"
 #include "world/reward_controller.h"
 
@@ -262,6 +264,20 @@ TEST_F(TaskViewTest, TheSliderLabelsNameEachValueAndNothingOutOfRange) {
         EXPECT_EQ(TodoItem::DifficultyLabel(c.value), c.difficulty) << c.value;
         EXPECT_EQ(TodoItem::SizeLabel(c.value), c.size) << c.value;
     }
+}
+
+TEST_F(TaskViewTest, FillingARowIsSilentAndThePlayersSliderMovesSound) {
+    BootInTaskMode();
+    testing_support::SoundCapture sounds;
+    Taskmanager& view = View();
+    view.DisplayList(Taskmanager::kTodos);
+    auto& parts = *Row("21").GetComponent<TaskRow>();
+    EXPECT_EQ(parts.editLabel->text, "tough");
+    const auto sliderSounds = [&] { return std::ranges::count(sounds.Played(), std::string(sound_paths::kSlider)); };
+    EXPECT_EQ(sliderSounds(), 0);
+    parts.slider->SetValue(4);
+    EXPECT_EQ(parts.editLabel->text, "difficult");
+    EXPECT_EQ(sliderSounds(), 1);
 }
 
 class TaskTutorialTest : public TaskViewTest {
