@@ -239,23 +239,8 @@ GameObject* Taskmanager::CreateTaskObject(const TaskItem& task, bool editOn) {
     SetText(parts.nameLabel, task.DisplayName());
     SetProgressBar(*row, task.progress, task.NeededProgress(), task.level, task.maxLevel);
     SetText(parts.counter, std::to_string(task.points));
-    auto* label = row->GetComponent<TodoItem>();
-    if (parts.slider && label) {
-        parts.slider->minValue = 0;
-        parts.slider->maxValue = 2;
-        parts.slider->wholeNumbers = true;
-        label->sliderSound = sliderSound;
-        Track(parts.slider->onValueChanged.Connect(
-            [label, slider = parts.slider](float) { label->ChangeTaskLabel(*slider); }));
-        parts.slider->SetValueWithoutNotify(static_cast<float>(task.difficulty));
-        label->ChangeTaskLabel(*parts.slider);
-    }
-    if (parts.input) parts.input->SetText(task.DisplayName());
-    if (parts.click) {
-        parts.click->checkBeforeClick = [this] { return CheckForOpenTask(); };
-        parts.click->Track(parts.click->onClick.Connect([this, row] { IncrementTask(*row); }));
-        parts.click->Track(parts.click->onLongClick.Connect([this, row] { EditTask(*row); }));
-    }
+    FillEditPart(*row, task.difficulty, task.DisplayName(), &TodoItem::ChangeTaskLabel);
+    BindPresses(*row, [this, row] { IncrementTask(*row); });
     if (editOn) OpenEdit(*row, task.difficulty, task.DisplayName());
     return row;
 }
@@ -266,25 +251,37 @@ GameObject* Taskmanager::CreateTodoObject(const Todo& todo, bool editOn) {
     TaskRow& parts = *RowOf(*row);
     SetText(parts.nameLabel, todo.GetName());
     SetText(parts.counter, std::to_string(Todo::GetGoldReward(todo.difficulty)));
-    auto* label = row->GetComponent<TodoItem>();
+    FillEditPart(*row, todo.difficulty, todo.GetName(), &TodoItem::ChangeLabel);
+    BindPresses(*row, [this, row] { FinishTodo(*row); });
+    if (editOn) OpenEdit(*row, todo.difficulty, todo.GetName());
+    return row;
+}
+
+void Taskmanager::FillEditPart(GameObject& row, int value, const std::string& name,
+                               void (TodoItem::*changeLabel)(const engine::ui::Slider&)) {
+    TaskRow& parts = *RowOf(row);
+    auto* label = row.GetComponent<TodoItem>();
     if (parts.slider && label) {
+        const bool sizes = changeLabel == &TodoItem::ChangeTaskLabel;
         parts.slider->minValue = 0;
-        parts.slider->maxValue = 4;
+        parts.slider->maxValue = sizes ? TaskItem::kBig : 4;
         parts.slider->wholeNumbers = true;
         label->sliderSound = sliderSound;
         Track(parts.slider->onValueChanged.Connect(
-            [label, slider = parts.slider](float) { label->ChangeLabel(*slider); }));
-        parts.slider->SetValueWithoutNotify(static_cast<float>(todo.difficulty));
-        label->ChangeLabel(*parts.slider);
+            [label, changeLabel, slider = parts.slider](float) { (label->*changeLabel)(*slider); }));
+        parts.slider->SetValueWithoutNotify(static_cast<float>(value));
+        (label->*changeLabel)(*parts.slider);
     }
-    if (parts.input) parts.input->SetText(todo.GetName());
-    if (parts.click) {
-        parts.click->checkBeforeClick = [this] { return CheckForOpenTask(); };
-        parts.click->Track(parts.click->onClick.Connect([this, row] { FinishTodo(*row); }));
-        parts.click->Track(parts.click->onLongClick.Connect([this, row] { EditTask(*row); }));
-    }
-    if (editOn) OpenEdit(*row, todo.difficulty, todo.GetName());
-    return row;
+    if (parts.input) parts.input->SetText(name);
+}
+
+// Taps and long presses wait while any row is being edited.
+void Taskmanager::BindPresses(GameObject& row, std::function<void()> onTap) {
+    Click* click = RowOf(row)->click;
+    if (!click) return;
+    click->checkBeforeClick = [this] { return CheckForOpenTask(); };
+    click->Track(click->onClick.Connect(std::move(onTap)));
+    click->Track(click->onLongClick.Connect([this, target = &row] { EditTask(*target); }));
 }
 
 void Taskmanager::OpenEdit(GameObject& row, int value, const std::string& name) {

@@ -33,6 +33,7 @@ class Click;
 class TaskController;
 class Todo;
 class TodoController;
+class TodoItem;
 
 // The parts of one row of the task view, set in its template; a row holds only those of its kind.
 class TaskRow final : public engine::Component {
@@ -152,6 +153,9 @@ private:
     void Update() override;
 
     engine::GameObject* MakeRow(const std::string& path, const std::string& name);
+    void FillEditPart(engine::GameObject& row, int value, const std::string& name,
+                      void (TodoItem::*changeLabel)(const engine::ui::Slider&));
+    void BindPresses(engine::GameObject& row, std::function<void()> onTap);
     void OpenEdit(engine::GameObject& row, int value, const std::string& name);
     void RemoveRow(engine::GameObject& row);
     static int SliderValue(const TaskRow& row);
