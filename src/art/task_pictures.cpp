@@ -82,12 +82,17 @@ void Flame(Painter& p) {
 }
 
 void Bolt(Painter& p) {
-    Form(p, Path::Polygon({{12, -70}, {-40, 8}, {-4, 8}, {-18, 70}, {40, -14}, {4, -14}}), palette::kGold, kBold);
+    Form(p, Path::Polygon({{12, -70}, {-40, 8}, {-4, 8}, {-18, 70}, {40, -14}, {4, -14}}), palette::kGold,
+         kBold);
 }
 
 void Shield(Painter& p) {
-    const Path shield =
-        Path().MoveTo({-52, -54}).LineTo({52, -54}).CubicTo({54, 10}, {30, 46}, {0, 66}).CubicTo({-30, 46}, {-54, 10}, {-52, -54}).Close();
+    const Path shield = Path()
+                            .MoveTo({-52, -54})
+                            .LineTo({52, -54})
+                            .CubicTo({54, 10}, {30, 46}, {0, 66})
+                            .CubicTo({-30, 46}, {-54, 10}, {-52, -54})
+                            .Close();
     Form(p, shield, palette::kBlue, kBold);
     Rod(p, Path::Line({0, -48}, {0, 56}), palette::kSteel, 10, 3);
     Rod(p, Path::Line({-46, -14}, {46, -14}), palette::kSteel, 10, 3);
@@ -98,11 +103,11 @@ void Shield(Painter& p) {
 void RegisterTaskPictures() {
     using Draw = void (*)(Painter&);
     const std::pair<const char*, Draw> kIcons[] = {
-        {task_pictures::kOverview, Medal},         {task_pictures::kStrongHabits, Oak},
-        {task_pictures::kGroups[0], Dumbbell},     {task_pictures::kGroups[1], Hammer},
-        {task_pictures::kGroups[2], Book},         {task_pictures::kGroups[3], House},
-        {task_pictures::kGroups[4], Apple},        {task_pictures::kSkilltrees[0], Sword},
-        {task_pictures::kSkilltrees[1], Flame},    {task_pictures::kSkilltrees[2], Bolt},
+        {task_pictures::kOverview, Medal},      {task_pictures::kStrongHabits, Oak},
+        {task_pictures::kGroups[0], Dumbbell},  {task_pictures::kGroups[1], Hammer},
+        {task_pictures::kGroups[2], Book},      {task_pictures::kGroups[3], House},
+        {task_pictures::kGroups[4], Apple},     {task_pictures::kSkilltrees[0], Sword},
+        {task_pictures::kSkilltrees[1], Flame}, {task_pictures::kSkilltrees[2], Bolt},
         {task_pictures::kSkilltrees[3], Shield}};
     for (const auto& [path, draw] : kIcons) engine::Pictures().Register(path, Framed(kIconBounds, draw));
 }

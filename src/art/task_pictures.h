@@ -14,7 +14,7 @@ inline constexpr std::array<const char*, 5> kGroups{"Images/Tasks/Sport", "Image
                                                     "Images/Tasks/Learning", "Images/Tasks/Household",
                                                     "Images/Tasks/Health"};
 inline constexpr std::array<const char*, 5> kSkilltrees{"Images/Skilltree/Attack", "Images/Skilltree/Power",
-                                                        "Images/Skilltree/Critical", "Images/Skilltree/Armour",
-                                                        icon_pictures::kHeart};
+                                                        "Images/Skilltree/Critical",
+                                                        "Images/Skilltree/Armour", icon_pictures::kHeart};
 
 }  // namespace emberlore::task_pictures

@@ -68,7 +68,9 @@ void BuildTabMarker(GameObject& root, int tab) {
     marker.At(anchor::kTop, {}, kMarkerSize).Ground(Tone::Dark);
     marker.WoodPanel("Plate").Stretch();
     marker.Picture("Icon", TabIcon(tab)).Size({116, 116}).At(anchor::kTop, {0, -6});
-    marker.Label("Label", TabName(tab)).Font(theme::kSmallestFont + 4).Dock(anchor::kBottom, 32, {.bottom = 4});
+    marker.Label("Label", TabName(tab))
+        .Font(theme::kSmallestFont + 4)
+        .Dock(anchor::kBottom, 32, {.bottom = 4});
 }
 
 Box RowBase(GameObject& root, float height = kRowHeight, Tone ground = Tone::Light) {
@@ -86,8 +88,10 @@ Widget<engine::ui::Image> Pips(const Box& parent, TaskRow& parts) {
 
 // The level, the level bar and the pips, as the level row, the group rows and the habit rows show them.
 void BuildProgress(const Box& display, TaskRow& parts, float right) {
-    parts.levelNumber = display.Label("Level").Font(theme::kBodyFont).Bold().At(anchor::kRight, {-right, 14}, {90, 60});
-    parts.levelBar = display.Bar("LevelBar", palette::kGold).At(anchor::kRight, {-right - 110, 18}, {300, 32});
+    parts.levelNumber =
+        display.Label("Level").Font(theme::kBodyFont).Bold().At(anchor::kRight, {-right, 14}, {90, 60});
+    parts.levelBar =
+        display.Bar("LevelBar", palette::kGold).At(anchor::kRight, {-right - 110, 18}, {300, 32});
     Pips(display, parts).At(anchor::kRight, {-right - 110, -26}, {300, kPip});
 }
 
@@ -99,7 +103,8 @@ void BuildRowIcon(const Box& row, TaskRow& parts) {
 void BuildEditPart(const Box& row, TaskRow& parts) {
     const auto edit = row.Group("Edit").Stretch({.left = kTextLeft, .right = 24}).Hidden();
     parts.edit = &edit.object();
-    parts.input = edit.InputField("NameInput", Utility::GetTranslation("Name", "Name")).At(anchor::kLeft, {0, 0}, {560, 88});
+    parts.input = edit.InputField("NameInput", Utility::GetTranslation("Name", "Name"))
+                      .At(anchor::kLeft, {0, 0}, {560, 88});
     parts.input->textComponent->style.richText = false;
     parts.editLabel = edit.Label("SizeLabel").Font(theme::kSmallFont).At(anchor::kLeft, {590, 30}, {360, 44});
     parts.slider = edit.Slider("Slider").At(anchor::kLeft, {590, -22}, {360, 56});
@@ -107,25 +112,26 @@ void BuildEditPart(const Box& row, TaskRow& parts) {
     auto* item = row.object().AddComponent<TodoItem>();
     item->label = parts.editLabel;
     GameObject* rowObject = &row.object();
-    edit.IconButton("Delete", ui_pictures::kCross, [rowObject] {
-            Taskmanager* manager = rowObject->GetComponentInParent<Taskmanager>();
-            if (!manager) return;
-            Taskmanager::PlaySound(manager->deleteSound);
-            const engine::WeakRef<Taskmanager> view = manager;
-            const engine::WeakRef<GameObject> target = rowObject;
-            manager->OpenConfirmPanel(
-                [view, target] {
-                    Taskmanager* open = view.get();
-                    GameObject* targetRow = target.get();
-                    if (!open || !targetRow) return;
-                    if (prefs::kOpenList.Get() == Taskmanager::kTodos) {
-                        open->DeleteTodo(*targetRow);
-                    } else {
-                        open->DeleteTask(*targetRow);
-                    }
-                },
-                {});
-        })
+    edit.IconButton("Delete", ui_pictures::kCross,
+                    [rowObject] {
+                        Taskmanager* manager = rowObject->GetComponentInParent<Taskmanager>();
+                        if (!manager) return;
+                        Taskmanager::PlaySound(manager->deleteSound);
+                        const engine::WeakRef<Taskmanager> view = manager;
+                        const engine::WeakRef<GameObject> target = rowObject;
+                        manager->OpenConfirmPanel(
+                            [view, target] {
+                                Taskmanager* open = view.get();
+                                GameObject* targetRow = target.get();
+                                if (!open || !targetRow) return;
+                                if (prefs::kOpenList.Get() == Taskmanager::kTodos) {
+                                    open->DeleteTodo(*targetRow);
+                                } else {
+                                    open->DeleteTask(*targetRow);
+                                }
+                            },
+                            {});
+                    })
         .At(anchor::kRight, {0, 0}, {96, 96});
 }
 
@@ -137,7 +143,10 @@ void BuildHabitRow(GameObject& root, bool todo) {
     BuildRowIcon(row, *parts);
     const auto display = row.Group("Display").Stretch({.left = kTextLeft, .right = 24});
     parts->display = &display.object();
-    parts->nameLabel = display.Label("Name").Align(engine::TextAlign::Left).Plain().Stretch({.right = todo ? 260.0f : 640.0f});
+    parts->nameLabel = display.Label("Name")
+                           .Align(engine::TextAlign::Left)
+                           .Plain()
+                           .Stretch({.right = todo ? 260.0f : 640.0f});
     const auto counter = display.Row("Counter", 8).At(anchor::kRight, {0, 0}, {180, 80});
     if (todo) counter.Picture("Coin", icon_pictures::kGold).Size({56, 56});
     parts->counter = counter.Label("Count").Font(theme::kBodyFont).Bold().Width(100);
@@ -159,7 +168,8 @@ void BuildTaskgroupItem(GameObject& root) {
     row.MakeButton();
     auto* parts = root.AddComponent<TaskRow>();
     BuildRowIcon(row, *parts);
-    parts->nameLabel = row.Label("Name").Align(engine::TextAlign::Left).Bold().Stretch({.left = kTextLeft, .right = 860});
+    parts->nameLabel =
+        row.Label("Name").Align(engine::TextAlign::Left).Bold().Stretch({.left = kTextLeft, .right = 860});
     BuildProgress(row, *parts, 300);
     const auto skill = row.Row("Skilltree", 8).At(anchor::kRight, {-24, 0}, {240, 96});
     parts->skilltreeIcon = skill.Picture("SkilltreeIcon").Size({80, 80});
@@ -184,8 +194,10 @@ void BuildHabbitItem(GameObject& root) {
     row.Inset("Background").Stretch();
     auto* parts = root.AddComponent<TaskRow>();
     BuildRowIcon(row, *parts);
-    parts->nameLabel = row.Label("Name").Align(engine::TextAlign::Left).Plain().Stretch({.left = kTextLeft, .right = 760});
-    parts->percent = row.Label("Percent").Font(theme::kBodyFont).Bold().At(anchor::kRight, {-600, 0}, {130, 60});
+    parts->nameLabel =
+        row.Label("Name").Align(engine::TextAlign::Left).Plain().Stretch({.left = kTextLeft, .right = 760});
+    parts->percent =
+        row.Label("Percent").Font(theme::kBodyFont).Bold().At(anchor::kRight, {-600, 0}, {130, 60});
     parts->strengthBar = row.Bar("StrengthBar", palette::kGreen).At(anchor::kRight, {-230, 0}, {340, 36});
     const auto gold = row.Row("Gold", 8).At(anchor::kRight, {-24, 0}, {180, 80});
     gold.Picture("Coin", icon_pictures::kGold).Size({56, 56});
@@ -209,7 +221,10 @@ void BuildTaskgroupInfo(GameObject& root) {
     info.WoodPanel("Plate").Stretch();
     const auto texts = info.Group("Texts").Stretch(Insets::All(44)).MakeColumn(12);
     texts.Title("Name").Font(theme::kBodyFont).Height(56);
-    texts.Label("Description").Font(theme::kSmallFont).Align(engine::TextAlign::Left, engine::VerticalAlign::Top).Height(250);
+    texts.Label("Description")
+        .Font(theme::kSmallFont)
+        .Align(engine::TextAlign::Left, engine::VerticalAlign::Top)
+        .Height(250);
     texts.Label("Footer").Height(8);
 }
 
@@ -224,14 +239,17 @@ void BuildPlusItem(const Box& content, Taskmanager& manager) {
 void Taskmanager::Build(GameObject& root) {
     auto* manager = root.AddComponent<Taskmanager>();
     GameObject* canvasObject = GameObject::Create("Canvas", &root);
-    const Box sheet = BuildViewFrame(*canvasObject, GameTexts::UIViewTitle::Tasks, kSheetSize, SideMenu::kWidth);
+    const Box sheet =
+        BuildViewFrame(*canvasObject, GameTexts::UIViewTitle::Tasks, kSheetSize, SideMenu::kWidth);
     const Box canvas(*canvasObject);
 
-    const Box tabRow = sheet.Group("Tabs").At(anchor::kTopLeft, {kSide, -kBelowTitle}, {kListSize.x, kTabSize.y});
+    const Box tabRow =
+        sheet.Group("Tabs").At(anchor::kTopLeft, {kSide, -kBelowTitle}, {kListSize.x, kTabSize.y});
     for (int tab = 0; tab < kTabCount; ++tab) {
         const float gap = (kListSize.x - kTabSize.x * kTabCount) / (kTabCount - 1);
-        const auto button = tabRow.Group("Tab" + std::to_string(tab))
-                                .At(anchor::kTopLeft, {static_cast<float>(tab) * (kTabSize.x + gap), 0}, kTabSize);
+        const auto button =
+            tabRow.Group("Tab" + std::to_string(tab))
+                .At(anchor::kTopLeft, {static_cast<float>(tab) * (kTabSize.x + gap), 0}, kTabSize);
         button.Skin("Touch", {}).Tint(engine::Color::Clear()).Touchable().Stretch().IgnoreLayout();
         button.MakeButton([manager, tab] {
             PlaySound(engine::Sounds().Get(sound_paths::kButton));
@@ -245,8 +263,9 @@ void Taskmanager::Build(GameObject& root) {
     }
 
     const float sheetTop = kSheetSize.y / 2;
-    const auto list = canvas.ScrollView("Scroll View")
-                          .At(anchor::kCenter, {-SideMenu::kWidth / 2, sheetTop - kListTop - kListSize.y / 2}, kListSize);
+    const auto list =
+        canvas.ScrollView("Scroll View")
+            .At(anchor::kCenter, {-SideMenu::kWidth / 2, sheetTop - kListTop - kListSize.y / 2}, kListSize);
     manager->scrollView = list;
     const auto content = list.Content();
     manager->contentTasks = &content.object();
@@ -263,7 +282,8 @@ void Taskmanager::Build(GameObject& root) {
     manager->seperator = kSeperator;
     manager->taskgroupInfo = kTaskgroupInfo;
     manager->confirmPanel = ConfirmPanelController::kTemplate;
-    for (const char* path : task_pictures::kSkilltrees) manager->skilltreeIcons.push_back(engine::Pictures().Get(path));
+    for (const char* path : task_pictures::kSkilltrees)
+        manager->skilltreeIcons.push_back(engine::Pictures().Get(path));
     manager->deleteSound = engine::Sounds().Get(sound_paths::kDelete);
     manager->finishEditSound = engine::Sounds().Get(sound_paths::kFinishEdit);
     manager->showInfoSound = engine::Sounds().Get(sound_paths::kShowInfo);

@@ -94,7 +94,8 @@ GameObject* Taskmanager::Canvas() const {
 void Taskmanager::DisplayList(int listIndex) {
     // The map and old archives write this value; one out of range must not pick a tab that is not there.
     if (listIndex < kOverview || listIndex > kTodos) {
-        engine::Log::Warning(fmt::format("The task list {} does not exist; the overview is shown", listIndex));
+        engine::Log::Warning(
+            fmt::format("The task list {} does not exist; the overview is shown", listIndex));
         listIndex = kOverview;
     }
     OffsetTab(listIndex);
@@ -135,7 +136,7 @@ void Taskmanager::OffsetTab(int listIndex) {
     openTabIndex = listIndex;
 }
 
-void Taskmanager::RemoveRow(GameObject& row) {
+void Taskmanager::DetachAndDestroy(GameObject& row) {
     // Out of the list at once, so that the rows made next take the places the tutorial counts.
     row.SetParent(nullptr);
     GameObject::Destroy(&row);
@@ -147,7 +148,7 @@ void Taskmanager::DestroyOldTasks() {
     std::vector<GameObject*> rows;
     for (const auto& child : content->children())
         if (child.get() != plusItem.get()) rows.push_back(child.get());
-    for (GameObject* row : rows) RemoveRow(*row);
+    for (GameObject* row : rows) DetachAndDestroy(*row);
     openTask = nullptr;
 }
 
@@ -181,7 +182,8 @@ void Taskmanager::DisplayHabbits() {
         SetTaskIcon(*row, task->list);
         SetText(parts.nameLabel, task->DisplayName());
         SetText(parts.percent, fmt::format("{}%", static_cast<int64_t>(std::trunc(task->score))));
-        if (parts.strengthBar) parts.strengthBar->fillAmount = static_cast<float>(std::clamp(task->score / 100.0, 0.0, 1.0));
+        if (parts.strengthBar)
+            parts.strengthBar->fillAmount = static_cast<float>(std::clamp(task->score / 100.0, 0.0, 1.0));
         SetText(parts.gold, std::to_string(task->Gold()));
     }
 }
@@ -216,10 +218,12 @@ GameObject* Taskmanager::CreateTaskGroupObject(const Taskgroup& taskgroup) {
     TaskRow& parts = *RowOf(*row);
     SetTaskIcon(*row, taskgroup.index);
     SetText(parts.nameLabel, taskgroup.Name());
-    SetProgressBar(*row, taskgroup.progress, taskgroup.NeededProgress(), taskgroup.level, Character::maxLevel);
+    SetProgressBar(*row, taskgroup.progress, taskgroup.NeededProgress(), taskgroup.level,
+                   Character::maxLevel);
     if (parts.skilltreeIcon && InRange(taskgroup.index, static_cast<int>(skilltreeIcons.size())))
         parts.skilltreeIcon->sprite = skilltreeIcons[static_cast<size_t>(taskgroup.index)];
-    SetText(parts.skillPoints, fmt::format("+{}", charController ? charController->GetPoints(taskgroup.index) : 0));
+    SetText(parts.skillPoints,
+            fmt::format("+{}", charController ? charController->GetPoints(taskgroup.index) : 0));
     if (auto* button = row->GetComponent<engine::ui::Button>()) {
         button->AddListener([this, index = taskgroup.index] {
             if (!taskController) return;
@@ -300,14 +304,14 @@ void Taskmanager::SetTaskIcon(GameObject& itemObj, int index) {
     TaskRow* parts = RowOf(itemObj);
     GameObject* place = parts ? parts->icon : nullptr;
     if (!place) return;
-    while (place->childCount() > 0) RemoveRow(*place->GetChild(0));
+    while (place->childCount() > 0) DetachAndDestroy(*place->GetChild(0));
     const GameObject* marker = TabMarker(index);
     if (!marker) return;
     // Tab markers are built by their template, so the copy is a fresh build of it.
-    GameObject* copy = engine::TemplateRegistry::Current().Instantiate(task_view_layout::TabMarkerTemplate(index + 1),
-                                                                        place, "Icon");
+    GameObject* copy = engine::TemplateRegistry::Current().Instantiate(
+        task_view_layout::TabMarkerTemplate(index + 1), place, "Icon");
     if (!copy) return;
-    if (copy->childCount() > 2) RemoveRow(*copy->GetChild(2));
+    if (copy->childCount() > 2) DetachAndDestroy(*copy->GetChild(2));
     auto& rect = engine::ui::RectTransform::Of(*copy);
     rect.anchorMin = rect.anchorMax = rect.pivot = engine::ui::anchor::kCenter;
     rect.anchoredPosition = {};
@@ -315,12 +319,14 @@ void Taskmanager::SetTaskIcon(GameObject& itemObj, int index) {
     copy->transform().SetLocalPosition({0.0f, 0.0f, 1.0f});
 }
 
-void Taskmanager::SetProgressBar(GameObject& itemObj, int progress, int neededProgress, int level, int maxLevel) {
+void Taskmanager::SetProgressBar(GameObject& itemObj, int progress, int neededProgress, int level,
+                                 int maxLevel) {
     TaskRow* parts = RowOf(itemObj);
     if (!parts) return;
     if (parts->levelBar)
         parts->levelBar->fillAmount =
-            maxLevel > 0 ? std::clamp(static_cast<float>(level) / static_cast<float>(maxLevel), 0.0f, 1.0f) : 0.0f;
+            maxLevel > 0 ? std::clamp(static_cast<float>(level) / static_cast<float>(maxLevel), 0.0f, 1.0f)
+                         : 0.0f;
     SetText(parts->levelNumber, std::to_string(level));
     // The completion that would fill the last pip levels up instead.
     for (size_t i = 0; i < parts->pips.size(); ++i) {
@@ -371,7 +377,9 @@ void Taskmanager::IncrementTaskgroup(int list) {
     GameObject* row = content->GetChild(0);
     if (row->name() != fmt::format("Taskgroup{}", group.index)) return;
     SetProgressBar(*row, group.progress, group.NeededProgress(), group.level, Character::maxLevel);
-    const int points = charController && InRange(group.index, Taskgroup::kCount) ? charController->GetPoints(group.index) : 0;
+    const int points = charController && InRange(group.index, Taskgroup::kCount)
+                           ? charController->GetPoints(group.index)
+                           : 0;
     SetText(RowOf(*row)->skillPoints, fmt::format("+{}", points));
 }
 
@@ -388,7 +396,8 @@ void Taskmanager::FinishTodo(GameObject& todoObj) {
         panel->RewardMoney(gold, name, true);
     } else {
         AddToPurse(gold);
-        engine::Log::Warning(fmt::format("{}: no reward panel could open; {} gold go straight to the purse", name, gold));
+        engine::Log::Warning(
+            fmt::format("{}: no reward panel could open; {} gold go straight to the purse", name, gold));
     }
     DeleteTodo(todoObj);
 }
@@ -442,17 +451,19 @@ void Taskmanager::AddTaskButtonItem(GameObject& itemObj) {
     GameObject* content = contentTasks.get();
     TaskRow* parts = RowOf(itemObj);
     if (!content || !parts) return;
-    GameObject* buttons = engine::TemplateRegistry::Current().Instantiate(taskButtonItem, content, kButtonRowName);
+    GameObject* buttons =
+        engine::TemplateRegistry::Current().Instantiate(taskButtonItem, content, kButtonRowName);
     if (!buttons) return;
     const auto& children = content->children();
-    const auto at = std::ranges::find_if(children, [&](const auto& child) { return child.get() == &itemObj; });
+    const auto at =
+        std::ranges::find_if(children, [&](const auto& child) { return child.get() == &itemObj; });
     if (at != children.end()) buttons->SetSiblingIndex(static_cast<size_t>(at - children.begin()) + 1);
 
     const std::string oldName = parts->nameLabel ? parts->nameLabel->text : std::string();
     const int oldDifficulty = SliderValue(*parts);
     const engine::WeakRef<GameObject> row = &itemObj;
     const auto finish = [this, row, buttons, oldName, oldDifficulty](bool isReset) {
-        RemoveRow(*buttons);
+        DetachAndDestroy(*buttons);
         if (GameObject* edited = row.get()) FinishEditItem(*edited, oldName, oldDifficulty, isReset);
     };
     for (size_t i = 0; i < 2 && i < buttons->childCount(); ++i) {
@@ -461,7 +472,8 @@ void Taskmanager::AddTaskButtonItem(GameObject& itemObj) {
     }
 }
 
-void Taskmanager::FinishEditItem(GameObject& itemObj, const std::string& oldName, int oldDifficulty, bool isReset) {
+void Taskmanager::FinishEditItem(GameObject& itemObj, const std::string& oldName, int oldDifficulty,
+                                 bool isReset) {
     TaskRow* parts = RowOf(itemObj);
     if (!parts) return;
     PlaySound(finishEditSound);
@@ -474,12 +486,12 @@ void Taskmanager::FinishEditItem(GameObject& itemObj, const std::string& oldName
     const auto id = RowId(itemObj);
     if (isReset) {
         if (parts->slider) parts->slider->SetValueWithoutNotify(static_cast<float>(oldDifficulty));
-        SetText(parts->editLabel,
-                list == kTodos ? TodoItem::DifficultyLabel(oldDifficulty) : TodoItem::SizeLabel(oldDifficulty));
+        SetText(parts->editLabel, list == kTodos ? TodoItem::DifficultyLabel(oldDifficulty)
+                                                 : TodoItem::SizeLabel(oldDifficulty));
         if (parts->input) parts->input->SetText(oldName);
         const bool stored = id && (list == kTodos ? todoController && todoController->GetTodoById(*id)
                                                   : taskController && taskController->GetTaskById(*id));
-        if (!stored) RemoveRow(itemObj);
+        if (!stored) DetachAndDestroy(itemObj);
         return;
     }
     const std::string name = parts->input ? parts->input->text() : oldName;
@@ -542,10 +554,14 @@ void Taskmanager::OpenConfirmPanel(std::function<void()> saveCallback, std::func
         engine::Log::Warning("No level scene can ask before a row is deleted; nothing is deleted");
         return;
     }
-    ConfirmPanelController::Initialize(
-        confirmPanel, *canvas, Utility::GetTranslation("Bist du dir sicher?", "Are you sure?"), "",
-        {{.Text = Utility::GetTranslation("Abbrechen", "Cancel"), .IsHighlighted = false, .Callback = std::move(cancelCallback)},
-         {.Text = Utility::GetTranslation("Löschen", "Delete"), .IsHighlighted = true, .Callback = std::move(saveCallback)}});
+    ConfirmPanelController::Initialize(confirmPanel, *canvas,
+                                       Utility::GetTranslation("Bist du dir sicher?", "Are you sure?"), "",
+                                       {{.Text = Utility::GetTranslation("Abbrechen", "Cancel"),
+                                         .IsHighlighted = false,
+                                         .Callback = std::move(cancelCallback)},
+                                        {.Text = Utility::GetTranslation("Löschen", "Delete"),
+                                         .IsHighlighted = true,
+                                         .Callback = std::move(saveCallback)}});
 }
 
 // --- the group info ---
@@ -574,7 +590,7 @@ void Taskmanager::ShowTaskgroupInfo(const Taskgroup& taskgroup) {
 }
 
 void Taskmanager::HideTaskgroupInfo() {
-    if (GameObject* info = openTaskgroupInfo.get()) RemoveRow(*info);
+    if (GameObject* info = openTaskgroupInfo.get()) DetachAndDestroy(*info);
     openTaskgroupInfo = nullptr;
 }
 

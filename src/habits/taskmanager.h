@@ -61,8 +61,9 @@ public:
     engine::ui::Text* skillPoints = nullptr;
 };
 
-// The task view: the player's level and the task groups, a tab per group with its habits, the strongest habits
-// and the to-dos. Rows are named by the decimal id of their record; every change goes through the controllers.
+// The task view: the player's level and the task groups, a tab per group with its habits, the strongest
+// habits and the to-dos. Rows are named by the decimal id of their record; every change goes through the
+// controllers.
 class Taskmanager final : public SceneBehavior {
 public:
     static constexpr float TAB_OFFSET = 22.7f;
@@ -83,7 +84,8 @@ public:
     void IncrementTask(engine::GameObject& taskObj);
     void FinishTodo(engine::GameObject& todoObj);
     void EditTask(engine::GameObject& taskObj);
-    void FinishEditItem(engine::GameObject& itemObj, const std::string& oldName, int oldDifficulty, bool isReset);
+    void FinishEditItem(engine::GameObject& itemObj, const std::string& oldName, int oldDifficulty,
+                        bool isReset);
     void FinishEditTask(int64_t taskId, const std::string& name, int openList, engine::GameObject& taskObj);
     void FinishEditTodo(int64_t todoId, const std::string& name, engine::GameObject& todoObj);
     void DeleteTask(engine::GameObject& taskObj);
@@ -103,7 +105,8 @@ public:
     engine::GameObject* CreateTaskObject(const TaskItem& task, bool editOn);
     engine::GameObject* CreateTodoObject(const Todo& todo, bool editOn);
     void SetTaskIcon(engine::GameObject& itemObj, int index);
-    void SetProgressBar(engine::GameObject& itemObj, int progress, int neededProgress, int level, int maxLevel);
+    void SetProgressBar(engine::GameObject& itemObj, int progress, int neededProgress, int level,
+                        int maxLevel);
     void IncrementTaskgroup(int list);
     void DisplayLevelUps(const LevelUps& levelUps);
     void AddTaskButtonItem(engine::GameObject& itemObj);
@@ -157,7 +160,7 @@ private:
                       void (TodoItem::*changeLabel)(const engine::ui::Slider&));
     void BindPresses(engine::GameObject& row, std::function<void()> onTap);
     void OpenEdit(engine::GameObject& row, int value, const std::string& name);
-    void RemoveRow(engine::GameObject& row);
+    void DetachAndDestroy(engine::GameObject& row);
     static int SliderValue(const TaskRow& row);
     engine::GameObject* Canvas() const;
 };

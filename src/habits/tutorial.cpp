@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "art/ui_pictures.h"
 #include "engine/audio/sound_library.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -11,9 +12,8 @@
 #include "engine/input/input.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
-#include "art/ui_pictures.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "frame/localization/game_texts.h"
 #include "frame/preference_keys.h"
 #include "frame/ui/kit.h"
@@ -83,18 +83,22 @@ void Tutorial::Build(GameObject& root) {
         panel.Dimmer();
         const bool points = step == kPointAtTasksButton || step == kPointAtHabit;
         // A pointing panel leaves the middle of the screen to what it points at.
-        const auto card = panel.WoodPanel("Card")
-                              .At(points ? anchor::kTop : anchor::kCenter, {0, points ? -70.0f : 0.0f}, {1100, 0})
-                              .FitHeight()
-                              .MakeColumn(theme::kGap)
-                              .Padding(Insets::All(theme::kPanelPadding));
+        const auto card =
+            panel.WoodPanel("Card")
+                .At(points ? anchor::kTop : anchor::kCenter, {0, points ? -70.0f : 0.0f}, {1100, 0})
+                .FitHeight()
+                .MakeColumn(theme::kGap)
+                .Padding(Insets::All(theme::kPanelPadding));
         card.Label("Counter", fmt::format("{} / {}", step + 1, kSteps)).Font(theme::kSmallFont);
         card.Label("Text", *kTexts[step]).Font(theme::kBodyFont);
         card.Label("Next", Utility::GetTranslation("Tippe, um weiterzugehen", "Tap to continue"))
             .Font(theme::kSmallFont)
             .Tint(palette::kGold);
         if (points) {
-            panel.Picture("Arrow", ui_pictures::kDropDownArrow).Size({110, 110}).Tint(palette::kGold).IgnoreLayout();
+            panel.Picture("Arrow", ui_pictures::kDropDownArrow)
+                .Size({110, 110})
+                .Tint(palette::kGold)
+                .IgnoreLayout();
         }
     }
     tutorial->nextSound = engine::Sounds().Get(sound_paths::kNextPage);
@@ -175,7 +179,8 @@ void Tutorial::PerformStep(int step) {
             const engine::WeakRef<Tutorial> self = this;
             menu->ChangeScene(ViewIndex::tasks, [self] {
                 if (Tutorial* tutorial = self.get())
-                    if (Taskmanager* manager = tutorial->FindTaskManager()) manager->DisplayList(Taskmanager::kOverview);
+                    if (Taskmanager* manager = tutorial->FindTaskManager())
+                        manager->DisplayList(Taskmanager::kOverview);
             });
             return;
         }

@@ -72,11 +72,14 @@ TEST_F(TaskViewRunTest, HabitsAreCompletedAndResizedAndAToDoPaysItsGold) {
     Prepare(1);
     const auto run = Play(
         "wait 2s\ntap @TasksButton\nwait 1s\ntap @Tab1\nwait 0.5s\n"
-        "tap @Content/1\nwait 0.5s\nscreenshot " + Shot("tasks_group.png") + "\n" +
-        "hold @Content/1 1\nwait 0.5s\ntap @Content/1/Edit/Slider\nwait 0.3s\nscreenshot " + Shot("tasks_edit.png") + "\n" +
+        "tap @Content/1\nwait 0.5s\nscreenshot " +
+        Shot("tasks_group.png") + "\n" +
+        "hold @Content/1 1\nwait 0.5s\ntap @Content/1/Edit/Slider\nwait 0.3s\nscreenshot " +
+        Shot("tasks_edit.png") + "\n" +
         "tap @TaskButtons/Confirm\nwait 0.5s\n"
-        "tap @Tab7\nwait 0.5s\ntap @Content/101\nwait 1s\nscreenshot " + Shot("tasks_todo_reward.png") + "\n" +
-        "tap @Buttons/Close\nwait 1s\nscreenshot " + Shot("tasks_todos.png") + "\nquit\n");
+        "tap @Tab7\nwait 0.5s\ntap @Content/101\nwait 1s\nscreenshot " +
+        Shot("tasks_todo_reward.png") + "\n" + "tap @Buttons/Close\nwait 1s\nscreenshot " +
+        Shot("tasks_todos.png") + "\nquit\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const auto tasks = Saved<TaskItem>("JSON/Tasks/tasks.json");

@@ -34,12 +34,12 @@ using engine::GameObject;
 using testing_support::Hold;
 using testing_support::Tap;
 
-constexpr char kTasks[] =
-    R"([{"id":11,"name":"A","list":0,"score":30,"difficulty":0},)"
-    R"({"id":12,"name":"B","list":0,"score":30.01,"difficulty":1},)"
-    R"({"id":13,"name":"C","list":1,"score":80,"difficulty":2},)"
-    R"({"id":14,"name":"D","list":0,"score":30.01,"difficulty":0}])";
-constexpr char kTodos[] = R"([{"id":21,"name":"Keller","difficulty":3},{"id":22,"name":"Post","difficulty":0}])";
+constexpr char kTasks[] = R"([{"id":11,"name":"A","list":0,"score":30,"difficulty":0},)"
+                          R"({"id":12,"name":"B","list":0,"score":30.01,"difficulty":1},)"
+                          R"({"id":13,"name":"C","list":1,"score":80,"difficulty":2},)"
+                          R"({"id":14,"name":"D","list":0,"score":30.01,"difficulty":0}])";
+constexpr char kTodos[] =
+    R"([{"id":21,"name":"Keller","difficulty":3},{"id":22,"name":"Post","difficulty":0}])";
 
 std::vector<std::string> Names(const GameObject& content) {
     std::vector<std::string> names;
@@ -83,7 +83,8 @@ protected:
         std::vector<RewardController*> panels;
         if (!container) return panels;
         for (const auto& child : container->children())
-            if (auto* panel = child->GetComponent<RewardController>(); panel && !panel->isDeleted) panels.push_back(panel);
+            if (auto* panel = child->GetComponent<RewardController>(); panel && !panel->isDeleted)
+                panels.push_back(panel);
         return panels;
     }
 };
@@ -115,7 +116,9 @@ TEST_F(TaskViewTest, EachTabShowsItsRowsAndAnUnknownListShowsTheOverview) {
 TEST_F(TaskViewTest, ChoosingTheSameTabTwiceLowersItsMarkerOnce) {
     BootInTaskMode();
     Taskmanager& view = View();
-    const auto height = [&](int list) { return engine::ui::RectTransform::Of(*view.TabMarker(list)).anchoredPosition.y; };
+    const auto height = [&](int list) {
+        return engine::ui::RectTransform::Of(*view.TabMarker(list)).anchoredPosition.y;
+    };
     const float rest = height(2);
     view.DisplayList(2);
     view.DisplayList(2);
@@ -144,9 +147,10 @@ TEST_F(TaskViewTest, PipsShowOneLessThanTheNeedAndColourTheProgress) {
 
 TEST_F(TaskViewTest, ACompletionThatLevelsGroupAndPlayerOpensTheGroupsPanelFirst) {
     // One completion short of both levels.
-    WriteDataFile("JSON/Tasks/taskgroups.json",
-                  R"([{"name":"Sport","index":0,"level":0,"progress":3},{"name":"Arbeit","index":1},)"
-                  R"({"name":"Lernen","index":2},{"name":"Haushalt","index":3},{"name":"Gesundheit","index":4}])");
+    WriteDataFile(
+        "JSON/Tasks/taskgroups.json",
+        R"([{"name":"Sport","index":0,"level":0,"progress":3},{"name":"Arbeit","index":1},)"
+        R"({"name":"Lernen","index":2},{"name":"Haushalt","index":3},{"name":"Gesundheit","index":4}])");
     prefs::kPlayerProgress.Set(4);
     BootInTaskMode(R"([{"id":11,"name":"A","list":0,"level":0,"progress":3,"difficulty":1}])");
     Taskmanager& view = View();
@@ -154,7 +158,8 @@ TEST_F(TaskViewTest, ACompletionThatLevelsGroupAndPlayerOpensTheGroupsPanelFirst
     const auto panels = RewardPanels();
     ASSERT_EQ(panels.size(), 2u);
     // The first one opened shows; the player's waits hidden behind it.
-    const auto shown = std::ranges::find_if(panels, [](auto* panel) { return panel->gameObject().activeSelf(); });
+    const auto shown =
+        std::ranges::find_if(panels, [](auto* panel) { return panel->gameObject().activeSelf(); });
     ASSERT_NE(shown, panels.end());
     EXPECT_EQ((*shown)->categoryLabel->text, "Sport");
     EXPECT_EQ(tasks().GetTaskById(11)->points, 1);
@@ -175,7 +180,11 @@ TEST_F(TaskViewTest, ANewHabitConfirmedAtBigIsStoredBig) {
     EXPECT_EQ(parts.editLabel->text, "big");
     const size_t before = tasks().taskList.size();
     // The row under the new one may still be scrolling into sight.
-    Content().FindChild(Taskmanager::kButtonRowName)->GetChild(1)->GetComponent<engine::ui::Button>()->Press();
+    Content()
+        .FindChild(Taskmanager::kButtonRowName)
+        ->GetChild(1)
+        ->GetComponent<engine::ui::Button>()
+        ->Press();
     ASSERT_EQ(tasks().taskList.size(), before + 1);
     const TaskItemPtr added = tasks().taskList.back();
     EXPECT_EQ(added->difficulty, TaskItem::kBig);
@@ -191,7 +200,11 @@ TEST_F(TaskViewTest, CancellingANewTodoRemovesItsRowAndStoresNothing) {
     view.DisplayList(Taskmanager::kTodos);
     view.AddItem();
     ASSERT_TRUE(view.CheckForOpenTask());
-    Content().FindChild(Taskmanager::kButtonRowName)->GetChild(0)->GetComponent<engine::ui::Button>()->Press();
+    Content()
+        .FindChild(Taskmanager::kButtonRowName)
+        ->GetChild(0)
+        ->GetComponent<engine::ui::Button>()
+        ->Press();
     Step();
     EXPECT_EQ(Names(Content()), (std::vector<std::string>{"21", "22", "Plus"}));
     EXPECT_EQ(todos().todoList.size(), 2u);
@@ -257,8 +270,8 @@ TEST_F(TaskViewTest, TheSliderLabelsNameEachValueAndNothingOutOfRange) {
         int value;
         const char* difficulty;
         const char* size;
-    } cases[] = {{-1, "", ""},           {0, "effortless", "small"}, {1, "easy", "normal"},
-                 {2, "normal", "big"},   {3, "tough", ""},           {4, "difficult", ""},
+    } cases[] = {{-1, "", ""},         {0, "effortless", "small"}, {1, "easy", "normal"},
+                 {2, "normal", "big"}, {3, "tough", ""},           {4, "difficult", ""},
                  {5, "", ""}};
     for (const auto& c : cases) {
         EXPECT_EQ(TodoItem::DifficultyLabel(c.value), c.difficulty) << c.value;
@@ -273,7 +286,9 @@ TEST_F(TaskViewTest, FillingARowIsSilentAndThePlayersSliderMovesSound) {
     view.DisplayList(Taskmanager::kTodos);
     auto& parts = *Row("21").GetComponent<TaskRow>();
     EXPECT_EQ(parts.editLabel->text, "tough");
-    const auto sliderSounds = [&] { return std::ranges::count(sounds.Played(), std::string(sound_paths::kSlider)); };
+    const auto sliderSounds = [&] {
+        return std::ranges::count(sounds.Played(), std::string(sound_paths::kSlider));
+    };
     EXPECT_EQ(sliderSounds(), 0);
     parts.slider->SetValue(4);
     EXPECT_EQ(parts.editLabel->text, "difficult");
