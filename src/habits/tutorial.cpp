@@ -30,6 +30,7 @@ using engine::GameObject;
 
 namespace {
 
+constexpr char kObjectName[] = "TaskTutorial";
 constexpr char kTasksView[] = "Scenes/Tasks";
 constexpr char kTaskList[] = "Scenes/Tasks/Canvas/Scroll View/Viewport/Content";
 constexpr int kOpenView = 2;
@@ -106,11 +107,11 @@ void Tutorial::Build(GameObject& root) {
 
 void Tutorial::TryOpen() {
     if (prefs::kTasksOn.Get() != 1 || prefs::kTutorialTaskFinished.Get() != 0) return;
-    if (GameObject::Find(std::string(kTemplate).substr(sizeof("Prefabs/") - 1))) return;
+    if (GameObject::Find(kObjectName)) return;
     const ReferenceScene* scene = ReferenceScene::Instance();
     GameObject* canvas = scene ? scene->menuCanvas.get() : nullptr;
     if (!canvas) return;
-    GameObject* tutorial = engine::TemplateRegistry::Current().Instantiate(kTemplate, canvas);
+    GameObject* tutorial = engine::TemplateRegistry::Current().Instantiate(kTemplate, canvas, kObjectName);
     if (tutorial) tutorial->SetAsLastSibling();
 }
 
