@@ -33,7 +33,6 @@ struct EmptyView {
 };
 
 constexpr EmptyView kEmptyViews[] = {
-    {ViewIndex::tasks, GameTexts::UIViewTitle::Tasks},
     {ViewIndex::quests, GameTexts::UIViewTitle::Quests},
     {ViewIndex::character, GameTexts::UICharacter::Hero},
     {ViewIndex::settings, GameTexts::UISettings::Settings},

@@ -15,6 +15,7 @@
 #include "frame/startup/scene_index.h"
 #include "frame/views/view_index.h"
 #include "hero/combat/combat_manager.h"
+#include "habits/taskmanager.h"
 #include "hero/combat/health_controller.h"
 #include "hero/difficulty_views.h"
 #include "items/merchant_manager.h"
@@ -42,6 +43,7 @@ void InstallGame(engine::Engine& engine) {
     engine.templates().Register(ViewTemplatePath(ViewIndex::combat), CombatManager::Build);
     RegisterMapPanelTemplates(engine.templates());
     RegisterItemViewTemplates(engine.templates());
+    RegisterTaskViewTemplates(engine.templates());
     engine.templates().Register(HexagonGame::kTemplate, HexagonGame::Build);
     engine.templates().Register(HexagonEnemy::kTemplate, HexagonEnemy::Build);
     engine.templates().Register(HexagonFastTravel::kTemplate, HexagonFastTravel::Build);

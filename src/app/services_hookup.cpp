@@ -4,6 +4,7 @@
 #include "frame/preference_keys.h"
 #include "frame/utility.h"
 #include "habits/task_controller.h"
+#include "habits/tutorial.h"
 #include "hero/char_controller.h"
 #include "hero/combat/combat_hooks.h"
 #include "hero/difficulty.h"
@@ -124,6 +125,11 @@ void HookUpHero() {
     };
 }
 
+// Stands in for the narrator's lessons, which are not built yet: none is ever open.
+bool NarratorPanelOpen() {
+    return false;
+}
+
 TaskController* Tasks() {
     return Utility::GetGameControllerComponent<TaskController>();
 }
@@ -141,6 +147,9 @@ void HookUpHabits() {
         if (TaskController* tasks = Tasks()) tasks->SaveTasks();
     };
     map.neededProgress = TaskController::NeededProgress;
+    map.mapRefreshed = [] {
+        if (!NarratorPanelOpen()) Tutorial::TryOpen();
+    };
 }
 
 }  // namespace

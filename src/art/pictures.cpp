@@ -11,6 +11,7 @@ void RegisterPictures() {
     RegisterScenePictures();
     RegisterItemPictures();
     RegisterCombatPictures();
+    RegisterTaskPictures();
 }
 
 }  // namespace emberlore::art

@@ -13,5 +13,6 @@ void RegisterMapPictures();
 void RegisterScenePictures();
 void RegisterItemPictures();
 void RegisterCombatPictures();
+void RegisterTaskPictures();
 
 }  // namespace emberlore::art

@@ -335,6 +335,7 @@ void LevelGenerator::MapRefresh() {
     }
     refreshing_ = false;
     SaveLevelProgress();
+    Habits().mapRefreshed();
     RunPendingRefresh();
 }
 

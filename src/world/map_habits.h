@@ -48,6 +48,8 @@ struct MapHabits {
     std::function<void()> saveTasks = [] {};
     // The progress one player level needs in task mode; 0 leaves the level bar empty.
     std::function<int(int level)> neededProgress = [](int) { return 0; };
+    // At the end of every map refresh, when the map may hand over to the task mode's introduction.
+    std::function<void()> mapRefreshed = [] {};
 };
 
 inline MapHabits& Habits() {

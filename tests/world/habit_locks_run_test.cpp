@@ -76,6 +76,7 @@ TEST_F(HabitLocksRunTest, StrongHabitsPayOnceAfterDaysAwayAndALockLeadsToItsGrou
     engine::SqlitePreferenceStore(preferences)
         .Commit({{"isGameStarted", 1},
                  {"tasksOn", 1},
+                 {"tutorialTaskFinished", 1},
                  {"playerLevel", 1},
                  {"playerLife", 1.0f},
                  {"playerGold", 100},

@@ -23,7 +23,11 @@ namespace {
 
 class MapHabitsTest : public testing_support::MapTest {
 protected:
-    MapHabitsTest() { prefs::kTasksOn.Set(1); }
+    // The introduction to task mode would cover the map.
+    MapHabitsTest() {
+        prefs::kTasksOn.Set(1);
+        prefs::kTutorialTaskFinished.Set(1);
+    }
 
     // The only habit, so every field cell carries it.
     void OneHabit(int difficulty, int points, int list = 0) {
