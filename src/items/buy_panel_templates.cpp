@@ -89,14 +89,10 @@ void BuildSpecialTreasure(GameObject& root) {
     panel->itemChosePanel = ItemChosePanel::kTemplate;
 }
 
-void BuildLuck(GameObject& root) {
-    auto [panel, tile] = BuildTile<LuckPanel>(root, merchant_pictures::kLuck);
-    panel->enabledSprite = engine::Pictures().Get(ui_pictures::kButton);
-    panel->disabledSprite = engine::Pictures().Get(merchant_pictures::kSoldOutButton);
-}
-
-void BuildCharisma(GameObject& root) {
-    auto [panel, tile] = BuildTile<CharismaPanel>(root, merchant_pictures::kCharisma);
+// Luck and charisma: their button turns to stone once every tier is bought.
+template <class Panel>
+void BuildCappedTier(GameObject& root, std::string_view picture) {
+    auto [panel, tile] = BuildTile<Panel>(root, picture);
     panel->enabledSprite = engine::Pictures().Get(ui_pictures::kButton);
     panel->disabledSprite = engine::Pictures().Get(merchant_pictures::kSoldOutButton);
 }
@@ -153,8 +149,9 @@ const Offer kOffers[] = {
     {WeaponTrainingPanel::kTemplate,
      [](GameObject& root) { BuildTile<WeaponTrainingPanel>(root, merchant_pictures::kWeaponTraining); }},
     {BlessingPanel::kTemplate, [](GameObject& root) { BuildTile<BlessingPanel>(root, merchant_pictures::kBlessing); }},
-    {LuckPanel::kTemplate, BuildLuck},
-    {CharismaPanel::kTemplate, BuildCharisma},
+    {LuckPanel::kTemplate, [](GameObject& root) { BuildCappedTier<LuckPanel>(root, merchant_pictures::kLuck); }},
+    {CharismaPanel::kTemplate,
+     [](GameObject& root) { BuildCappedTier<CharismaPanel>(root, merchant_pictures::kCharisma); }},
     {FameChest::kTemplate, BuildFameChest},
     {ResetPanel::kTemplate,
      [](GameObject& root) {
