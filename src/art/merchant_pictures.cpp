@@ -19,7 +19,7 @@ void Gleam(Painter& p, Vec2 from, Vec2 control, Vec2 to) {
 
 // A chest standing on the origin's row, its lid closed or lifted.
 void Chest(Painter& p, Color wood, Color bands, bool open) {
-    GroundShadow(p, 82);
+    p.At({0, 70}, [&] { GroundShadow(p, 70); });
     if (open) {
         Glow(p, {0, -26}, {86, 46}, palette::kGold.WithAlpha(0.9f));
         Form(p, Path::Polygon({{-72, -34}, {72, -34}, {84, -86}, {-84, -86}}), Shaded(wood, 0.2f), kBold);
@@ -48,7 +48,7 @@ void DailyChest(Painter& p) {
     p.At({0, -30}, [&] {
         for (int ray = 0; ray < 12; ++ray) {
             const float degrees = 180.0f + ray * 15.0f + 7.5f;
-            p.Fill(Path::Polygon({Polar(degrees - 4, 56), Polar(degrees, 98), Polar(degrees + 4, 56)}),
+            p.Fill(Path::Polygon({Polar(degrees - 4, 56), Polar(degrees, 74), Polar(degrees + 4, 56)}),
                    palette::kEmber.WithAlpha(0.75f));
         }
         Form(p, Path().Arc({}, {54, 54}, 180, 360).Close(), palette::kGold, 4);
@@ -58,19 +58,19 @@ void DailyChest(Painter& p) {
 }
 
 void SpecialistChest(Painter& p) {
-    Chest(p, Shaded(palette::kBlue, 0.2f), palette::kGold, true);
+    p.At({0, 18}, 0.8f, [&] { Chest(p, Shaded(palette::kBlue, 0.2f), palette::kGold, true); });
     // What it holds is the player's choice: a helm rising out of the glow.
-    p.At({0, -112}, 0.8f, [&] {
+    p.At({0, -68}, 0.7f, [&] {
         Form(p, Path().MoveTo({-38, 34}).Arc({0, 4}, {37, 34}, 180, 360).LineTo({38, 34}).Close(), palette::kSteel, kBold);
         Rod(p, Path::Line({0, -30}, {0, 30}), palette::kGold, 7);
     });
-    for (const Vec2 at : {Vec2{-62, -118}, Vec2{64, -106}}) p.Fill(Star(at, 14, 5, 4), palette::kCream);
+    for (const Vec2 at : {Vec2{-58, -76}, Vec2{60, -66}}) p.Fill(Star(at, 12, 4, 4), palette::kCream);
 }
 
 void FameChest(Painter& p) {
-    Chest(p, Shaded(palette::kPurple, 0.1f), palette::kGold, true);
-    Form(p, Star({0, -112}, 40, 17, 5), palette::kGold, 4);
-    for (const Vec2 at : {Vec2{-58, -126}, Vec2{56, -130}}) p.Fill(Star(at, 13, 4.5f, 4), palette::kCream);
+    p.At({0, 18}, 0.8f, [&] { Chest(p, Shaded(palette::kPurple, 0.1f), palette::kGold, true); });
+    Form(p, Star({0, -66}, 30, 13, 5), palette::kGold, 4);
+    for (const Vec2 at : {Vec2{-56, -74}, Vec2{56, -78}}) p.Fill(Star(at, 11, 4, 4), palette::kCream);
 }
 
 void Potion(Painter& p) {
@@ -117,7 +117,7 @@ void Blessing(Painter& p) {
 
 void Luck(Painter& p) {
     // A talisman on its cord.
-    p.Stroke(Path().MoveTo({-54, -98}).QuadTo({0, -40}, {54, -98}), palette::kDarkWood, 6);
+    p.Stroke(Path().MoveTo({-50, -94}).QuadTo({0, -40}, {50, -94}), palette::kDarkWood, 6);
     Form(p, Path::Circle({0, 10}, 72), palette::kGold, kBold);
     Inked(p, Path::Circle({0, 10}, 58), palette::kCream, 3);
     const Color leaf = Shaded(palette::kGreen, -0.2f);
@@ -139,7 +139,7 @@ void Charisma(Painter& p) {
     Form(p, Path::Polygon({{-34, -46}, {-48, -76}, {-16, -62}, {0, -84}, {16, -62}, {48, -76}, {34, -46}}),
          Lit(leather, 0.15f), kBold);
     Rod(p, Path().MoveTo({-36, -44}).QuadTo({0, -32}, {36, -44}), palette::kRed, 8, 3);
-    for (const auto& [at, scale] : {std::pair{Vec2{58, 64}, 1.1f}, {Vec2{82, 50}, 1.0f}, {Vec2{70, 30}, 1.05f}})
+    for (const auto& [at, scale] : {std::pair{Vec2{44, 66}, 0.8f}, {Vec2{66, 56}, 0.75f}, {Vec2{58, 36}, 0.75f}})
         Place(p, {Coin, palette::kGold}, at, scale);
     Form(p, Path::Circle({0, 20}, 22), palette::kGold, 4);
     p.Fill(Star({0, 20}, 12, 5, 5), Shaded(palette::kGold, 0.3f));
