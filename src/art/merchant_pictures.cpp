@@ -25,16 +25,19 @@ void Chest(Painter& p, Color wood, Color bands, bool open) {
         Form(p, Path::Polygon({{-72, -34}, {72, -34}, {84, -86}, {-84, -86}}), Shaded(wood, 0.2f), kBold);
         Form(p, Path::Rectangle({-82, -98, 164, 16}, 6), Lit(wood, 0.1f), kBold);
     } else {
-        Form(p, Path().MoveTo({-76, -20}).CubicTo({-76, -84}, {76, -84}, {76, -20}).Close(), Lit(wood, 0.1f), kBold);
+        Form(p, Path().MoveTo({-76, -20}).CubicTo({-76, -84}, {76, -84}, {76, -20}).Close(), Lit(wood, 0.1f),
+             kBold);
     }
     Form(p, Path::Rectangle({-76, -22, 152, 92}, 8), wood, kBold);
-    for (const float x : {-52.0f, 52.0f}) Form(p, Path::Rectangle({x - 9, open ? -22.0f : -66.0f, 18, open ? 92.0f : 136.0f}, 3), bands, 3.5f);
+    for (const float x : {-52.0f, 52.0f})
+        Form(p, Path::Rectangle({x - 9, open ? -22.0f : -66.0f, 18, open ? 92.0f : 136.0f}, 3), bands, 3.5f);
     Form(p, Path::Rectangle({-76, -26, 152, 14}, 4), bands, 3.5f);
 }
 
 void Keyhole(Painter& p, Vec2 at) {
     Form(p, Path::Rectangle({at.x - 16, at.y - 16, 32, 34}, 5), palette::kGold, 3.5f);
-    p.Fill(Path::Circle({at.x, at.y - 3}, 5).Append(Path::Rectangle({at.x - 2.5f, at.y - 1, 5, 12})), palette::kInk);
+    p.Fill(Path::Circle({at.x, at.y - 3}, 5).Append(Path::Rectangle({at.x - 2.5f, at.y - 1, 5, 12})),
+           palette::kInk);
 }
 
 void EquipmentChest(Painter& p) {
@@ -61,7 +64,8 @@ void SpecialistChest(Painter& p) {
     p.At({0, 18}, 0.8f, [&] { Chest(p, Shaded(palette::kBlue, 0.2f), palette::kGold, true); });
     // What it holds is the player's choice: a helm rising out of the glow.
     p.At({0, -68}, 0.7f, [&] {
-        Form(p, Path().MoveTo({-38, 34}).Arc({0, 4}, {37, 34}, 180, 360).LineTo({38, 34}).Close(), palette::kSteel, kBold);
+        Form(p, Path().MoveTo({-38, 34}).Arc({0, 4}, {37, 34}, 180, 360).LineTo({38, 34}).Close(),
+             palette::kSteel, kBold);
         Rod(p, Path::Line({0, -30}, {0, 30}), palette::kGold, 7);
     });
     for (const Vec2 at : {Vec2{-58, -76}, Vec2{60, -66}}) p.Fill(Star(at, 12, 4, 4), palette::kCream);
@@ -134,12 +138,18 @@ void Charisma(Painter& p) {
     // A purse that opens easier: coins spilling out.
     GroundShadow(p, 78);
     const Color leather = Shaded(palette::kWood, 0.1f);
-    Form(p, Path().MoveTo({-28, -42}).CubicTo({-96, -10}, {-90, 74}, {0, 74}).CubicTo({90, 74}, {96, -10}, {28, -42}).Close(),
+    Form(p,
+         Path()
+             .MoveTo({-28, -42})
+             .CubicTo({-96, -10}, {-90, 74}, {0, 74})
+             .CubicTo({90, 74}, {96, -10}, {28, -42})
+             .Close(),
          leather, kBold);
     Form(p, Path::Polygon({{-34, -46}, {-48, -76}, {-16, -62}, {0, -84}, {16, -62}, {48, -76}, {34, -46}}),
          Lit(leather, 0.15f), kBold);
     Rod(p, Path().MoveTo({-36, -44}).QuadTo({0, -32}, {36, -44}), palette::kRed, 8, 3);
-    for (const auto& [at, scale] : {std::pair{Vec2{44, 66}, 0.8f}, {Vec2{66, 56}, 0.75f}, {Vec2{58, 36}, 0.75f}})
+    for (const auto& [at, scale] :
+         {std::pair{Vec2{44, 66}, 0.8f}, {Vec2{66, 56}, 0.75f}, {Vec2{58, 36}, 0.75f}})
         Place(p, {Coin, palette::kGold}, at, scale);
     Form(p, Path::Circle({0, 20}, 22), palette::kGold, 4);
     p.Fill(Star({0, 20}, 12, 5, 5), Shaded(palette::kGold, 0.3f));
@@ -150,7 +160,9 @@ void Reset(Painter& p) {
     Form(p, Star({0, 0}, 40, 18, 5), palette::kEmber, kBold);
     const Path arc = Path().Arc({}, {72, 72}, -60, 230);
     Rod(p, arc, palette::kBlue, 14, kBold);
-    p.At(Polar(-60, 72), {1, 1}, 30, [&] { Form(p, Path::Polygon({{-24, -4}, {24, -4}, {0, 30}}), palette::kBlue, kBold); });
+    p.At(Polar(-60, 72), {1, 1}, 30, [&] {
+        Form(p, Path::Polygon({{-24, -4}, {24, -4}, {0, 30}}), palette::kBlue, kBold);
+    });
 }
 
 void SkinShop(Painter& p) {
@@ -158,9 +170,11 @@ void SkinShop(Painter& p) {
     Rod(p, Path::Line({-30, 50}, {-42, 96}), palette::kDarkWood, 8, 3);
     Rod(p, Path::Line({30, 50}, {42, 96}), palette::kDarkWood, 8, 3);
     Form(p, Path::Ellipse({0, -10}, {56, 78}), palette::kGold, kBold);
-    Inked(p, Path::Ellipse({0, -10}, {44, 66}), Brush::Linear({-40, -70}, {40, 50}, Color::Hex(0xD9EEF5), Color::Hex(0x8DB3C4)), 3);
+    Inked(p, Path::Ellipse({0, -10}, {44, 66}),
+          Brush::Linear({-40, -70}, {40, 50}, Color::Hex(0xD9EEF5), Color::Hex(0x8DB3C4)), 3);
     Gleam(p, {-26, -40}, {-24, -58}, {-8, -66});
-    p.Fill(Path::Circle({0, -22}, 13).Append(Path::Rectangle({-22, -6, 44, 52}, 16)), palette::kInk.WithAlpha(0.25f));
+    p.Fill(Path::Circle({0, -22}, 13).Append(Path::Rectangle({-22, -6, 44, 52}, 16)),
+           palette::kInk.WithAlpha(0.25f));
     const Path coat = Path::Polygon({{60, -70}, {92, -58}, {98, 36}, {54, 36}});
     Form(p, coat, palette::kRed, 4);
     p.Stroke(Path().Arc({76, -76}, {8, 8}, 180, 400), palette::kSteel, 4);
@@ -187,17 +201,18 @@ void Slot(Painter& p, int slot) {
         }
     };
     if (slot >= 0) Glow(p, {0, 0}, {70, 70}, palette::kCream.WithAlpha(0.6f));
-    draw(2, Path::Circle({-10, -50}, 15));  // helm
-    draw(1, Path::Rectangle({-32, -32, 44, 52}, 12));  // chest
+    draw(2, Path::Circle({-10, -50}, 15));                                                        // helm
+    draw(1, Path::Rectangle({-32, -32, 44, 52}, 12));                                             // chest
     p.Stroke(Path::Line({-30, -24}, {-44, 14}).Append(Path::Line({10, -24}, {24, 14})), dim, 9);  // arms
-    draw(3, Path::Circle({-45, 22}, 8).Append(Path::Circle({25, 22}, 8)));  // gloves
+    draw(3, Path::Circle({-45, 22}, 8).Append(Path::Circle({25, 22}, 8)));                        // gloves
     draw(4, Path::Rectangle({-28, 20, 15, 38}, 5).Append(Path::Rectangle({-7, 20, 15, 38}, 5)));  // legs
-    draw(5, Path::Ellipse({-25, 62}, {13, 7}).Append(Path::Ellipse({4, 62}, {13, 7})));  // shoes
+    draw(5, Path::Ellipse({-25, 62}, {13, 7}).Append(Path::Ellipse({4, 62}, {13, 7})));           // shoes
     p.At({52, -6}, 0.9f, [&] {
         if (slot == 0) {
             Sword(p, part(0));
         } else {
-            p.Fill(Path::Polygon({{-5, -50}, {0, -62}, {5, -50}, {5, 30}, {-5, 30}}).Append(Path::Rectangle({-18, 26, 36, 8})),
+            p.Fill(Path::Polygon({{-5, -50}, {0, -62}, {5, -50}, {5, 30}, {-5, 30}})
+                       .Append(Path::Rectangle({-18, 26, 36, 8})),
                    dim);
         }
     });
@@ -214,7 +229,8 @@ void Lock(Painter& p) {
     Rod(p, Path().Arc({0, -18}, {30, 34}, 180, 360).LineTo({30, 4}).MoveTo({-30, 4}).LineTo({-30, -18}),
         palette::kSteel, 12, kBold);
     Form(p, Path::Rectangle({-50, -6, 100, 82}, 12), palette::kGold, kBold);
-    p.Fill(Path::Circle({0, 24}, 10).Append(Path::Polygon({{-6, 28}, {6, 28}, {9, 56}, {-9, 56}})), palette::kInk);
+    p.Fill(Path::Circle({0, 24}, 10).Append(Path::Polygon({{-6, 28}, {6, 28}, {9, 56}, {-9, 56}})),
+           palette::kInk);
 }
 
 }  // namespace

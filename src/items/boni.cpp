@@ -30,8 +30,8 @@ void ReadMember(const json::Value& record, std::string_view name, T& target) {
     try {
         target = json::ReadValue<T>(*member);
     } catch (const std::exception& error) {
-        engine::Log::Warning(fmt::format("The bonus record's \"{}\" is unreadable and stays at its default: {}",
-                                         name, error.what()));
+        engine::Log::Warning(fmt::format(
+            "The bonus record's \"{}\" is unreadable and stays at its default: {}", name, error.what()));
     }
 }
 
@@ -46,7 +46,8 @@ void ReadBoosts(const json::Value& record, std::string_view name, std::vector<Bo
         try {
             target.push_back(json::ReadValue<BoostBonus>(item));
         } catch (const std::exception& error) {
-            engine::Log::Warning(fmt::format("A boost of \"{}\" is unreadable and dropped: {}", name, error.what()));
+            engine::Log::Warning(
+                fmt::format("A boost of \"{}\" is unreadable and dropped: {}", name, error.what()));
         }
     }
 }

@@ -60,8 +60,8 @@ int WeaponTrainingBonusInfo::NextPrice() const {
 int WeaponTrainingBonusInfo::GetBonusWithDifficulty(int tiers) const {
     const Difficulty difficulty = Difficulty::GetDifficulty();
     const float factor = 1.0f + difficulty.GetItemBonus(difficulty.Level()) / 100.0f;
-    return static_cast<int>(factor *
-                            static_cast<float>(Constants::GetScaleWithMax(static_cast<float>(tiers), DefinedScaling())));
+    return static_cast<int>(
+        factor * static_cast<float>(Constants::GetScaleWithMax(static_cast<float>(tiers), DefinedScaling())));
 }
 
 BoostBonus SupportBonusInfo::GetActiveBoost(std::vector<BoostBonus> values, engine::DateTime now) {
@@ -70,7 +70,8 @@ BoostBonus SupportBonusInfo::GetActiveBoost(std::vector<BoostBonus> values, engi
     BoostBonus active = values.front();
     for (size_t i = 1; i < values.size(); ++i) {
         const BoostBonus& item = values[i];
-        const double gap = std::chrono::duration<double, std::ratio<60>>(item.ActiveUntil() - active.ActiveUntil()).count();
+        const double gap =
+            std::chrono::duration<double, std::ratio<60>>(item.ActiveUntil() - active.ActiveUntil()).count();
         if (gap > active.duration) {
             active = item;
         } else {

@@ -102,13 +102,15 @@ public:
     int NextPrice() const override { return 0; }
     virtual std::string BonusText() const = 0;
 
-    // The boost that runs now, the boosts bought back to back joined into one; the empty boost when none runs.
+    // The boost that runs now, the boosts bought back to back joined into one; the empty boost when none
+    // runs.
     static BoostBonus GetActiveBoost(std::vector<BoostBonus> values, engine::DateTime now);
 
     engine::DateTime ActiveUntil;
 
 protected:
-    SupportBonusInfo(int value, engine::DateTime activeUntil) : BonusInfo(value, -1, 1), ActiveUntil(activeUntil) {}
+    SupportBonusInfo(int value, engine::DateTime activeUntil)
+        : BonusInfo(value, -1, 1), ActiveUntil(activeUntil) {}
     // Whole hours left, rounded up.
     int HoursLeft(engine::DateTime now) const;
 };

@@ -53,8 +53,8 @@ Boni BonusManager::LoadBoni() {
     try {
         return Boni::ReadTolerantly(text);
     } catch (const std::exception& error) {
-        engine::Log::Warning(
-            fmt::format("The bonuses are unreadable ({}); the next purchase replaces this text: {}", error.what(), text));
+        engine::Log::Warning(fmt::format(
+            "The bonuses are unreadable ({}); the next purchase replaces this text: {}", error.what(), text));
         return {};
     }
 }
@@ -105,14 +105,18 @@ BlessingBonusInfo BonusManager::GetBlessingInfo() {
 }
 
 ExpBoostInfo BonusManager::GetExpBoostInfo() {
-    ExpBoostInfo info(SupportBonusInfo::GetActiveBoost(PlayerBoni().expBoosts, engine::Clock::Current().LocalNow()));
-    info.BuyCallback = Store([](Boni& boni, int) { AddBoost(boni.expBoosts, SupportBonusInfo::expBonusValue); });
+    ExpBoostInfo info(
+        SupportBonusInfo::GetActiveBoost(PlayerBoni().expBoosts, engine::Clock::Current().LocalNow()));
+    info.BuyCallback =
+        Store([](Boni& boni, int) { AddBoost(boni.expBoosts, SupportBonusInfo::expBonusValue); });
     return info;
 }
 
 LuckBoostInfo BonusManager::GetLuckBoostInfo() {
-    LuckBoostInfo info(SupportBonusInfo::GetActiveBoost(PlayerBoni().luckBoosts, engine::Clock::Current().LocalNow()));
-    info.BuyCallback = Store([](Boni& boni, int) { AddBoost(boni.luckBoosts, SupportBonusInfo::luckBonusValue); });
+    LuckBoostInfo info(
+        SupportBonusInfo::GetActiveBoost(PlayerBoni().luckBoosts, engine::Clock::Current().LocalNow()));
+    info.BuyCallback =
+        Store([](Boni& boni, int) { AddBoost(boni.luckBoosts, SupportBonusInfo::luckBonusValue); });
     return info;
 }
 

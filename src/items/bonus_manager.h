@@ -4,8 +4,8 @@
 
 #include "frame/widgets/hit_streak.h"
 #include "hero/hero_hooks.h"
-#include "items/bonus_info.h"
 #include "items/boni.h"
+#include "items/bonus_info.h"
 
 namespace emberlore {
 

@@ -69,11 +69,13 @@ ItemPtr AbstractBuyPanel::RewardItem(int itemIndex, int minRarity) {
     const int rarity = itemController->RollForItem(0, minRarity);
     const int itemLevel = GetCurrentItemLevel() + 1;
     const ReferenceScene* scene = ReferenceScene::Instance();
-    RewardController* panel = RewardController::OpenRewardPanel(scene ? scene->menuCanvas.get() : nullptr, false);
+    RewardController* panel =
+        RewardController::OpenRewardPanel(scene ? scene->menuCanvas.get() : nullptr, false);
     if (!panel) return nullptr;
     const size_t before = itemController->inventory.newItems().size();
-    const auto shown = itemIndex == -1 ? panel->RewardItem(rarity, itemLevel, std::string("item"))
-                                       : panel->RewardItem(rarity, itemLevel, static_cast<ItemType>(itemIndex));
+    const auto shown = itemIndex == -1
+                           ? panel->RewardItem(rarity, itemLevel, std::string("item"))
+                           : panel->RewardItem(rarity, itemLevel, static_cast<ItemType>(itemIndex));
     const std::vector<ItemPtr>& added = itemController->inventory.newItems();
     if (!shown || added.size() <= before) return nullptr;
     return added.back();
@@ -103,7 +105,8 @@ void AbstractBuyPanel::SetBuyButtonInteractable(bool interactable) {
     };
     if (engine::ui::Button* button = buyButton.get()) {
         button->interactable = interactable;
-        if (auto* image = button->gameObject().GetComponent<engine::ui::Image>()) image->color = tint(engine::Color::White());
+        if (auto* image = button->gameObject().GetComponent<engine::ui::Image>())
+            image->color = tint(engine::Color::White());
     }
     if (engine::ui::Text* label = buyButtonLabel.get()) label->color = tint(buyButtonLabelColor);
     if (engine::ui::Image* icon = buyButtonImage.get()) icon->color = tint(engine::Color::White());
@@ -114,11 +117,13 @@ std::string AbstractBuyPanel::GetTierString(int value) {
 }
 
 std::string AbstractBuyPanel::GetDescriptionText(const BonusInfo& bonusInfo, const std::string& title,
-                                                 const std::string& boostValues, const std::string& nextBoostValues) {
+                                                 const std::string& boostValues,
+                                                 const std::string& nextBoostValues) {
     const int minLevel = bonusInfo.NextMinLevel();
-    const std::string minLevelText = minLevel != 0 ? GameTexts::AbstractBuyPanel::MinLevel.Format(minLevel) : "";
-    const std::string nextLine = engine::Format("{0}: {1}{2}", GetTierString(bonusInfo.Value + 1), nextBoostValues,
-                                                minLevelText);
+    const std::string minLevelText =
+        minLevel != 0 ? GameTexts::AbstractBuyPanel::MinLevel.Format(minLevel) : "";
+    const std::string nextLine =
+        engine::Format("{0}: {1}{2}", GetTierString(bonusInfo.Value + 1), nextBoostValues, minLevelText);
     return engine::Format("{0}\n<color=#075000>{1}: {2}</color>\n<color=#2C2C2C>{3}</color>", title,
                           GetTierString(bonusInfo.Value), boostValues, bonusInfo.IsMaxed() ? "" : nextLine);
 }

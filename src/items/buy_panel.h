@@ -52,7 +52,8 @@ public:
 
     // `parent` is the view's object; panels an offer opens go under the reference scene's menu canvas, so
     // that they stay in sight over whichever view is open.
-    void Init(engine::GameObject& parent, CharController& character, ItemController& items, BuyCallback onBuy);
+    void Init(engine::GameObject& parent, CharController& character, ItemController& items,
+              BuyCallback onBuy);
     void Show(bool isMerchant);
 
     // Before any discount.

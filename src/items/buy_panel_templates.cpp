@@ -45,12 +45,14 @@ std::pair<Panel*, Tile> BuildTile(GameObject& root, std::string_view picture, co
     const Box box(root);
     Widget<engine::ui::RectTransform>(box, &box.rect()).Height(kTileHeight);
     const auto card = box.Panel("Card").Stretch();
-    const auto image = card.Picture("Picture", picture).At(anchor::kLeft, {kMargin, 0}, {kPictureSide, kPictureSide});
+    const auto image =
+        card.Picture("Picture", picture).At(anchor::kLeft, {kMargin, 0}, {kPictureSide, kPictureSide});
 
-    const auto texts = card.Column("Texts", 8)
-                           .Span(anchor::kBottomLeft, anchor::kTopRight,
-                                 {.left = kTextsLeft, .bottom = kMargin, .right = kTextsRight, .top = kMargin})
-                           .AlignChildren(anchor::kLeft);
+    const auto texts =
+        card.Column("Texts", 8)
+            .Span(anchor::kBottomLeft, anchor::kTopRight,
+                  {.left = kTextsLeft, .bottom = kMargin, .right = kTextsRight, .top = kMargin})
+            .AlignChildren(anchor::kLeft);
     panel->description = texts.Label("Description", text).Font(kTextFont).Align(engine::TextAlign::Left);
 
     const auto button = card.TextButton("BuyButton", "", [panel] { panel->ButtonClick(); })
@@ -84,8 +86,9 @@ void BuildPot(GameObject& root) {
 }
 
 void BuildSpecialTreasure(GameObject& root) {
-    auto [panel, tile] = BuildTile<SpecialTreasurePanel>(root, merchant_pictures::kSpecialistChest,
-                                                         GameTexts::UIBuyPanelSpecialTreasure::BuyASpecialistChestYouGetA);
+    auto [panel, tile] =
+        BuildTile<SpecialTreasurePanel>(root, merchant_pictures::kSpecialistChest,
+                                        GameTexts::UIBuyPanelSpecialTreasure::BuyASpecialistChestYouGetA);
     panel->itemChosePanel = ItemChosePanel::kTemplate;
 }
 
@@ -108,7 +111,8 @@ void BuildHell(GameObject& root) {
 
 void BuildRewardedVideo(GameObject& root) {
     auto [panel, tile] = BuildTile<RewardedVideoPanel>(root, merchant_pictures::kDailyChest);
-    panel->timeLeftLabel = tile.texts.Label("TimeLeft").Font(theme::kBodyFont).Bold().Align(engine::TextAlign::Left);
+    panel->timeLeftLabel =
+        tile.texts.Label("TimeLeft").Font(theme::kBodyFont).Bold().Align(engine::TextAlign::Left);
     panel->timeLeftLabel->style.wrap = false;
 }
 
@@ -121,8 +125,8 @@ void BuildFameChest(GameObject& root) {
 }
 
 void BuildSkins(GameObject& root) {
-    auto [panel, tile] = BuildTile<SkinsPanel>(root, merchant_pictures::kSkinShop,
-                                               GameTexts::UIBuyPanelSkins::ChangeTheAppearanceOfYourCharacterBy);
+    auto [panel, tile] = BuildTile<SkinsPanel>(
+        root, merchant_pictures::kSkinShop, GameTexts::UIBuyPanelSkins::ChangeTheAppearanceOfYourCharacterBy);
     Caption(GameTexts::UIBuyPanelSkins::OpenSkinShop).ShowOn(*panel->buyButtonLabel);
     panel->buyButtonImage->gameObject().SetActive(false);
     const auto badge = Box(tile.button.object()).Badge("Notification").IgnoreLayout();
@@ -148,8 +152,10 @@ const Offer kOffers[] = {
     {SpecialTreasurePanel::kTemplate, BuildSpecialTreasure},
     {WeaponTrainingPanel::kTemplate,
      [](GameObject& root) { BuildTile<WeaponTrainingPanel>(root, merchant_pictures::kWeaponTraining); }},
-    {BlessingPanel::kTemplate, [](GameObject& root) { BuildTile<BlessingPanel>(root, merchant_pictures::kBlessing); }},
-    {LuckPanel::kTemplate, [](GameObject& root) { BuildCappedTier<LuckPanel>(root, merchant_pictures::kLuck); }},
+    {BlessingPanel::kTemplate,
+     [](GameObject& root) { BuildTile<BlessingPanel>(root, merchant_pictures::kBlessing); }},
+    {LuckPanel::kTemplate,
+     [](GameObject& root) { BuildCappedTier<LuckPanel>(root, merchant_pictures::kLuck); }},
     {CharismaPanel::kTemplate,
      [](GameObject& root) { BuildCappedTier<CharismaPanel>(root, merchant_pictures::kCharisma); }},
     {FameChest::kTemplate, BuildFameChest},

@@ -36,12 +36,6 @@ engine::GameObject* MenuCanvas() {
     return scene ? scene->menuCanvas.get() : nullptr;
 }
 
-// "+5 Attack (5<icon>)"
-std::string BoostLine(std::string_view pattern, int shown, const std::string& what, int bonus,
-                      const std::string& icon) {
-    return engine::Format(pattern, shown, what, bonus, icon);
-}
-
 }  // namespace
 
 // --- potion ---
@@ -58,7 +52,8 @@ void PotPanel::SpecificInit() {
 void PotPanel::ButtonClick() {
     BuyItem(GetDiscountedPrice(), [this] {
         prefs::kPlayerPots.Set(prefs::kPlayerPots.Get() + 1);
-        if (engine::ui::Text* label = potCountLabel.get()) label->text = std::to_string(prefs::kPlayerPots.Get());
+        if (engine::ui::Text* label = potCountLabel.get())
+            label->text = std::to_string(prefs::kPlayerPots.Get());
         CallCallback();
     });
 }
@@ -89,11 +84,8 @@ void SpecialTreasurePanel::SpecificInit() {
 }
 
 void SpecialTreasurePanel::ButtonClick() {
-    if (ItemChosePanel::Open() || !HasGold(GetDiscountedPrice())) {
-        PlaySound(false);
-        return;
-    }
     PlaySound(false);
+    if (ItemChosePanel::Open() || !HasGold(GetDiscountedPrice())) return;
     ItemChosePanel::Initialize(itemChosePanel, MenuCanvas(),
                                [tile = engine::WeakRef<SpecialTreasurePanel>(this)](int itemIndex) {
                                    if (SpecialTreasurePanel* panel = tile.get()) panel->ChooseKind(itemIndex);
@@ -137,8 +129,8 @@ std::string WeaponTrainingPanel::GetDescriptionTitle() const {
 }
 
 std::string WeaponTrainingPanel::GetBoostValues(int bonus) const {
-    return BoostLine("+{0} {1} ({2}{3})", bonus, GameTexts::WeaponTrainingPanel::Attack.Value(), bonus,
-                     GetIconString());
+    return engine::Format("+{0} {1} ({2}{3})", bonus, GameTexts::WeaponTrainingPanel::Attack.Value(), bonus,
+                          GetIconString());
 }
 
 std::string WeaponTrainingPanel::GetIconString() const {
@@ -154,8 +146,8 @@ std::string BlessingPanel::GetDescriptionTitle() const {
 }
 
 std::string BlessingPanel::GetBoostValues(int bonus) const {
-    return BoostLine("+{0} {1} ({2}{3})", Character::LifeFromVitality(bonus), GameTexts::BlessingPanel::Life.Value(),
-                     bonus, GetIconString());
+    return engine::Format("+{0} {1} ({2}{3})", Character::LifeFromVitality(bonus),
+                          GameTexts::BlessingPanel::Life.Value(), bonus, GetIconString());
 }
 
 std::string BlessingPanel::GetIconString() const {
@@ -189,7 +181,7 @@ void LuckPanel::SpecificInit() {
     }
     if (engine::ui::Text* text = description.get()) {
         const auto line = [this](int bonus) {
-            return BoostLine("+{0}% {1} ({2}{3})", bonus, GetDescriptionBoost(), bonus, GetIconString());
+            return engine::Format("+{0}% {1} ({2}{3})", bonus, GetDescriptionBoost(), bonus, GetIconString());
         };
         text->text = GetDescriptionText(*info, GetDescriptionTitle(), line(info->GetTotalBonus()),
                                         line(info->GetNextTierBonus()));
@@ -289,7 +281,7 @@ void HellPanel::ButtonClick() {
     Menu* menu = GetMenu();
     if (!menu) return;
     menu->MoveToOtherLevel(area == static_cast<int>(MapLevel::hell) ? static_cast<int>(MapLevel::vale)
-                                                                      : static_cast<int>(MapLevel::hell));
+                                                                    : static_cast<int>(MapLevel::hell));
 }
 
 // --- the daily chest ---
@@ -328,7 +320,8 @@ engine::Ticks RewardedVideoPanel::GetRemainingTime() {
 }
 
 void RewardedVideoPanel::SpecificInit() {
-    if (engine::ui::Text* text = description.get()) text->text = GameTexts::RewardedVideoPanel::GetYourDailyReward.Value();
+    if (engine::ui::Text* text = description.get())
+        text->text = GameTexts::RewardedVideoPanel::GetYourDailyReward.Value();
     ShowWaitingInfo();
 }
 
@@ -368,8 +361,8 @@ void FameChest::SpecificInit() {
     const HitStreakRecord& record = HitStreakRecord::Current();
     const int boost = record.GetCharismaBoost();
     const std::string charisma =
-        engine::Format("{0} {1}: +{2}% {3} ({4}{5})", GameTexts::FameChest::Tier.Value(), record.GetUnlockIndex() + 1,
-                       boost, GetBoostDescription(), boost, GetIconString());
+        engine::Format("{0} {1}: +{2}% {3} ({4}{5})", GameTexts::FameChest::Tier.Value(),
+                       record.GetUnlockIndex() + 1, boost, GetBoostDescription(), boost, GetIconString());
     if (engine::ui::Text* text = description.get())
         text->text = engine::Format("{0}\n<color=#075000>{1}</color>\n<color=#39009A>{2}: {3}</color>",
                                     GameTexts::FameChest::ScoreHitSeriesForFameRewardChests.Value(), charisma,
@@ -424,13 +417,15 @@ SkinCredits& SkinCredits::Current() {
 }
 
 void SkinCredits::Set(std::shared_ptr<SkinCredits> credits) {
-    engine::Service<SkinCreditsHolder>().credits = credits ? std::move(credits) : std::make_shared<NoSkinCredits>();
+    engine::Service<SkinCreditsHolder>().credits =
+        credits ? std::move(credits) : std::make_shared<NoSkinCredits>();
 }
 
 void SkinsPanel::SpecificInit() {
     const SkinCredits& skins = SkinCredits::Current();
     const int credits = skins.GetAvailableCredits();
-    if (engine::GameObject* badge = notificationBatch.get()) badge->SetActive(credits > 0 && !skins.HasUnlockedAll());
+    if (engine::GameObject* badge = notificationBatch.get())
+        badge->SetActive(credits > 0 && !skins.HasUnlockedAll());
     if (engine::ui::Text* label = notificationLabel.get()) label->text = std::to_string(credits);
 }
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/sprite.h"
 #include "engine/platform/date_time.h"
+#include "engine/render/sprite.h"
 #include "items/bonus_info.h"
 #include "items/buy_panel.h"
 

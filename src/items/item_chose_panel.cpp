@@ -20,8 +20,8 @@ namespace emberlore {
 namespace {
 
 constexpr float kSlotSide = 200.0f;
-constexpr std::array<const char*, merchant_pictures::kSlotButtons.size()> kSlotNames{"Weapon", "Chest", "Helm",
-                                                                                   "Gloves", "Legs",  "Shoes"};
+constexpr std::array<const char*, merchant_pictures::kSlotButtons.size()> kSlotNames{
+    "Weapon", "Chest", "Helm", "Gloves", "Legs", "Shoes"};
 
 }  // namespace
 
@@ -33,7 +33,8 @@ void ItemChosePanel::Build(engine::GameObject& root) {
     const Box slots = dialog.Grid("Slots", {kSlotSide, kSlotSide}).Height(2 * kSlotSide + theme::kGap);
     for (size_t kind = 0; kind < kSlotNames.size(); ++kind) {
         const auto slot = slots.Picture(kSlotNames[kind], merchant_pictures::kSlotButtons[kind]);
-        slot.MakeButton([panel = panel.operator->(), kind] { panel->ChooseItemType(static_cast<int>(kind)); });
+        slot.MakeButton(
+            [panel = panel.operator->(), kind] { panel->ChooseItemType(static_cast<int>(kind)); });
     }
     panel->buttonSound = engine::Sounds().Get(sound_paths::kButton);
 }
@@ -59,7 +60,8 @@ ItemChosePanel* ItemChosePanel::Initialize(std::string_view templatePath, engine
 void ItemChosePanel::ChooseItemType(int itemIndex) {
     // A second tap before the panel is gone would buy a second chest.
     if (closing_) return;
-    if (auto* source = Utility::GetGameControllerComponent<engine::AudioSource>()) source->PlayOneShot(buttonSound);
+    if (auto* source = Utility::GetGameControllerComponent<engine::AudioSource>())
+        source->PlayOneShot(buttonSound);
     closing_ = true;
     if (callback) callback(itemIndex);
     Close();

@@ -20,7 +20,8 @@ public:
 
     static void Build(engine::GameObject& root);
     // Opens one under `parent` unless one is open already. The open one, or null without a parent.
-    static ItemChosePanel* Initialize(std::string_view templatePath, engine::GameObject* parent, Callback callback);
+    static ItemChosePanel* Initialize(std::string_view templatePath, engine::GameObject* parent,
+                                      Callback callback);
     static ItemChosePanel* Open();
 
     void ChooseItemType(int itemIndex);

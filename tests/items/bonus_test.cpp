@@ -44,7 +44,8 @@ TEST_F(BonusTest, LuckAndCharismaTiersCostMoreAndNeedHigherLevelsUpToTheirMaximu
         EXPECT_EQ(luck.NextMinLevel(), c.minLevel) << c.name;
         EXPECT_FALSE(luck.IsMaxed()) << c.name;
     }
-    for (const TierCase& c : {TierCase{"FirstCharisma", 0, 391, 10}, TierCase{"TenthCharisma", 9, 4143, 100}}) {
+    for (const TierCase& c :
+         {TierCase{"FirstCharisma", 0, 391, 10}, TierCase{"TenthCharisma", 9, 4143, 100}}) {
         Store(R"({"charismaBonus":)" + std::to_string(c.owned) + "}");
         EXPECT_EQ(BonusManager::GetCharismaInfo().NextPrice(), c.price) << c.name;
         EXPECT_EQ(BonusManager::GetCharismaInfo().NextMinLevel(), c.minLevel) << c.name;
@@ -91,7 +92,8 @@ TEST_F(BonusTest, WeaponTrainingAndBlessingGrowWithTheTiersAndTheDifficulty) {
     // Buying stores the record at once.
     BonusManager::Clear();
     EXPECT_EQ(BonusManager::GetBlessingInfo().Value, 3);
-    EXPECT_EQ(BonusManager::GetMerchantPerks().blessingBonus, BonusManager::GetBlessingInfo().GetTotalBonus());
+    EXPECT_EQ(BonusManager::GetMerchantPerks().blessingBonus,
+              BonusManager::GetBlessingInfo().GetTotalBonus());
 }
 
 TEST_F(BonusTest, TheActiveBoostJoinsBoostsBoughtBackToBack) {
@@ -108,7 +110,8 @@ TEST_F(BonusTest, TheActiveBoostJoinsBoostsBoughtBackToBack) {
              Case{"None", {}, {}},
              Case{"One", {first}, first},
              // An hour apart, in either order: the second runs on from the first's end.
-             Case{"TwoAnHourApart", {BoostBonus{start + minutes(60), 180, 50}, first},
+             Case{"TwoAnHourApart",
+                  {BoostBonus{start + minutes(60), 180, 50}, first},
                   BoostBonus{start + minutes(180), 180, 50}},
              // The later one replaces the first, which still runs.
              Case{"AGapLongerThanTheDuration", {first, later}, later},
@@ -184,15 +187,20 @@ const BoostBonus kGoodBoost{DateTime::From({2024, 3, 9, 11}), 180, 50};
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadBoniTest,
     testing::Values(
-        LoadCase{{"Missing"}, "<missing>", {}, 0}, LoadCase{{"Empty"}, "", {}, 0}, LoadCase{{"Null"}, "null", {}, 0},
-        LoadCase{{"Garbage"}, R"({"luckBonus":3,"charisma)", {}, 1}, LoadCase{{"NoObject"}, "[1,2]", {}, 1},
+        LoadCase{{"Missing"}, "<missing>", {}, 0}, LoadCase{{"Empty"}, "", {}, 0},
+        LoadCase{{"Null"}, "null", {}, 0}, LoadCase{{"Garbage"}, R"({"luckBonus":3,"charisma)", {}, 1},
+        LoadCase{{"NoObject"}, "[1,2]", {}, 1},
         LoadCase{{"OneBadBoost"},
                  R"({"luckBonus":3,"expBoosts":[{"date":"yesterday","duration":180,"value":50},)"
                  R"({"date":"2024-03-09T11:00:00","duration":180,"value":50}]})",
-                 Boni{.luckBonus = 3, .expBoosts = {kGoodBoost}}, 1},
-        LoadCase{{"ABadMember"}, R"({"luckBonus":"many","charismaBonus":4,"weaponTrainingBonus":7})",
-                 Boni{.charismaBonus = 4, .weaponTrainingBonus = 7}, 1},
-        LoadCase{{"AnUnknownMember"}, R"({"blessingBonus":2,"goldenBoots":true})", Boni{.blessingBonus = 2}, 0}),
+                 Boni{.luckBonus = 3, .expBoosts = {kGoodBoost}},
+                 1},
+        LoadCase{{"ABadMember"},
+                 R"({"luckBonus":"many","charismaBonus":4,"weaponTrainingBonus":7})",
+                 Boni{.charismaBonus = 4, .weaponTrainingBonus = 7},
+                 1},
+        LoadCase{
+            {"AnUnknownMember"}, R"({"blessingBonus":2,"goldenBoots":true})", Boni{.blessingBonus = 2}, 0}),
     testing_support::CaseName);
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/platform/device.h"
+#include "engine/random/random.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/software_renderer.h"
-#include "engine/random/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
@@ -95,8 +95,9 @@ TEST_F(MerchantOffersTest, TheBuyTabListsTheTwelveOffersInTheirOrder) {
         names.push_back(child->name());
         EXPECT_TRUE(child->activeSelf()) << child->name();
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"RewardedVideo", "Pot", "Treasure", "SpecialTreasure", "WeaponTraining",
-                                               "Blessing", "Luck", "Charisma", "FameChest", "Reset", "Skins", "Hell"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"RewardedVideo", "Pot", "Treasure", "SpecialTreasure",
+                                               "WeaponTraining", "Blessing", "Luck", "Charisma", "FameChest",
+                                               "Reset", "Skins", "Hell"}));
     Shoot("merchant_buy_tab");
     merchant_->scrollView->ScrollToBottom();
     Shoot("merchant_buy_tab_end");
@@ -149,13 +150,13 @@ TEST_F(MerchantOffersTest, TierTilesDescribeTheTierOwnedAndTheNext) {
                   ")</color>\n<color=#2C2C2C></color>");
     const std::string charismaIcon = "<sprite=\"AttributeIcons_light\" index=0>";
     EXPECT_EQ(Offer<CharismaPanel>("Charisma").description->text,
-              "Bribe the merchants to get better prices.\n<color=#075000>Tier 0: +0% Better prices (0" + charismaIcon +
-                  ")</color>\n<color=#2C2C2C>Tier 1: +1% Better prices (1" + charismaIcon +
+              "Bribe the merchants to get better prices.\n<color=#075000>Tier 0: +0% Better prices (0" +
+                  charismaIcon + ")</color>\n<color=#2C2C2C>Tier 1: +1% Better prices (1" + charismaIcon +
                   ") (from level 10)</color>");
     const std::string attackIcon = "<sprite=\"AttributeIcons_light\" index=4>";
     EXPECT_EQ(Offer<WeaponTrainingPanel>("WeaponTraining").description->text,
-              "Train your weapon skills to do more damage.\n<color=#075000>Tier 1: +5 Attack (5" + attackIcon +
-                  ")</color>\n<color=#2C2C2C>Tier 2: +7 Attack (7" + attackIcon + ")</color>");
+              "Train your weapon skills to do more damage.\n<color=#075000>Tier 1: +5 Attack (5" +
+                  attackIcon + ")</color>\n<color=#2C2C2C>Tier 2: +7 Attack (7" + attackIcon + ")</color>");
     // The charisma tile waits for level 10.
     EXPECT_FALSE(Interactable(Offer<CharismaPanel>("Charisma")));
     Offer<CharismaPanel>("Charisma").ButtonClick();
@@ -183,7 +184,8 @@ TEST_F(MerchantOffersTest, TierTilesDescribeTheTierOwnedAndTheNext) {
     EXPECT_EQ(prefs::kPlayerGold.Get(), 100000 - price);
     EXPECT_EQ(BonusManager::PlayerBoni().weaponTrainingBonus, 2);
     EXPECT_EQ(hero().FullCharacter().attack, attack + 2);
-    EXPECT_NE(training.description->text.find("Tier 2: +7 Attack"), std::string::npos) << training.description->text;
+    EXPECT_NE(training.description->text.find("Tier 2: +7 Attack"), std::string::npos)
+        << training.description->text;
     EXPECT_EQ(Label(training), std::to_string(training.GetDiscountedPrice()));
     merchant_->scrollView->SetNormalizedPosition(engine::ui::Axis::Vertical, 0.55f);
     Shoot("merchant_tier_tiles");
@@ -198,8 +200,8 @@ TEST_F(MerchantOffersTest, TheWayToHellOpensOnlyInTheDesertAndInHell) {
     };
     OpenMerchant(0);
     auto& hell = Offer<HellPanel>("Hell");
-    for (const Case& c : {Case{0, false, "To hell"}, Case{7, false, "To hell"},
-                          Case{8, true, "To hell"}, Case{9, true, "Back above"}}) {
+    for (const Case& c : {Case{0, false, "To hell"}, Case{7, false, "To hell"}, Case{8, true, "To hell"},
+                          Case{9, true, "Back above"}}) {
         prefs::kActualLevel.Set(c.area);
         hell.SpecificInit();
         EXPECT_EQ(Interactable(hell), c.open) << c.area;
@@ -340,7 +342,8 @@ TEST_F(ChestTest, FameChestsWaitForTheirStreaksAndAreClaimedOneByOne) {
     WatchItems();
     HitStreakRecord::Set(std::make_shared<TwoWaitingTiers>());
     fame.SpecificInit();
-    EXPECT_NE(fame.description->text.find("Tier 2: +2% Better prices"), std::string::npos) << fame.description->text;
+    EXPECT_NE(fame.description->text.find("Tier 2: +2% Better prices"), std::string::npos)
+        << fame.description->text;
     EXPECT_NE(fame.description->text.find(": 64</color>"), std::string::npos) << fame.description->text;
     EXPECT_EQ(Label(fame), "Open chest 30");
     fame.ButtonClick();
@@ -367,7 +370,9 @@ TEST_F(MerchantOffersTest, TheSkinShopTileShowsNoCreditAndLeadsToTheSkinShop) {
 
 class DailyChestTest : public MerchantOffersTest {
 protected:
-    void At(int day, int hour, int minute = 0, int second = 0) { clock_->SetLocal({2024, 3, day, hour, minute, second}); }
+    void At(int day, int hour, int minute = 0, int second = 0) {
+        clock_->SetLocal({2024, 3, day, hour, minute, second});
+    }
     static DateTime Local(int day, int hour) { return DateTime::From({2024, 3, day, hour}); }
 };
 
@@ -385,7 +390,8 @@ TEST_F(DailyChestTest, AClaimWaitsForTheNextNineOClock) {
                           Case{"BeforeSpringForward", {2024, 3, 30, 20}, {2024, 3, 31, 9}},
                           Case{"BeforeFallBack", {2024, 10, 26, 23}, {2024, 10, 27, 9}},
                           Case{"EndOfTheYear", {2024, 12, 31, 10}, {2025, 1, 1, 9}}}) {
-        EXPECT_EQ(RewardedVideoPanel::GetDailyRewardReadyDate(DateTime::From(c.claimed)), DateTime::From(c.ready))
+        EXPECT_EQ(RewardedVideoPanel::GetDailyRewardReadyDate(DateTime::From(c.claimed)),
+                  DateTime::From(c.ready))
             << c.name;
     }
 }
@@ -422,9 +428,10 @@ TEST_F(DailyChestTest, TheChestIsClaimedOncePerPeriodAndCountsDownTheHours) {
 }
 
 TEST_F(DailyChestTest, AnUnreadableReadyTimeMakesTheChestReady) {
-    const std::string tooLate = std::to_string(DateTime::From({9999, 12, 31, 23, 59, 59}).ticks() + 10'000'000);
-    for (const std::string& text : {std::string(""), std::string("soon"), std::string("-5"), std::string("12abc"),
-                                   std::string("99999999999999999999"), tooLate}) {
+    const std::string tooLate =
+        std::to_string(DateTime::From({9999, 12, 31, 23, 59, 59}).ticks() + 10'000'000);
+    for (const std::string& text : {std::string(""), std::string("soon"), std::string("-5"),
+                                    std::string("12abc"), std::string("99999999999999999999"), tooLate}) {
         prefs::kVideoRewardReadyTime.Set(text);
         EXPECT_EQ(RewardedVideoPanel::ReadDailyRewardReadyDate(), DateTime(0)) << text;
         EXPECT_EQ(prefs::kVideoRewardReadyTime.Get(), "0") << text;

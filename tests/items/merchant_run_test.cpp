@@ -50,8 +50,8 @@ struct ValeCity {
 };
 
 std::vector<ItemPtr> Bag(const std::filesystem::path& data) {
-    const Inventory inventory =
-        engine::json::Read<Inventory>(engine::FileSystem().ReadAll((data / "JSON/Items/inventory.json").string()));
+    const Inventory inventory = engine::json::Read<Inventory>(
+        engine::FileSystem().ReadAll((data / "JSON/Items/inventory.json").string()));
     return inventory.GetItemsForMerchant();
 }
 
@@ -79,18 +79,22 @@ TEST_F(MerchantRunTest, BuyingAPotionAChestAndTheDailyChest) {
                  {"playerY", start.y}});
     const auto run = [&](const std::string& name, const std::string& steps) {
         const std::string script = (dir.path() / (name + ".txt")).string();
-        std::ofstream(script) << "wait 2s\ntap @LevelObjects/" << vale.city->index << "\nwait 2s\n" << steps << "quit\n";
-        const auto result = testing_support::RunGame(
-            {"--headless", "--data-dir", data.string(), "--size", "1280x720", "--seed", "3", "--script", script});
+        std::ofstream(script) << "wait 2s\ntap @LevelObjects/" << vale.city->index << "\nwait 2s\n"
+                              << steps << "quit\n";
+        const auto result = testing_support::RunGame({"--headless", "--data-dir", data.string(), "--size",
+                                                      "1280x720", "--seed", "3", "--script", script});
         EXPECT_EQ(result.exitCode, 0) << result.output;
         for (const char* trouble : {"Error", "Exception"})
             EXPECT_EQ(result.output.find(trouble), std::string::npos) << result.output;
     };
-    const auto shot = [&](const std::string& name) { return "screenshot " + (shots / (name + ".png")).string() + "\n"; };
+    const auto shot = [&](const std::string& name) {
+        return "screenshot " + (shots / (name + ".png")).string() + "\n";
+    };
 
-    run("buy", shot("run_buy_tab") + "tap @Pot/Card/BuyButton\nwait 0.5s\nswipe 770 150 770 450 1\nwait 1s\n" + shot("run_chest_tile") +
-                   "tap @Treasure/Card/BuyButton\nwait 1s\n" +
-                   shot("run_chest") + "tap @Buttons/Close\nwait 1s\nswipe 770 150 770 450 1\nwait 1s\n" +
+    run("buy", shot("run_buy_tab") +
+                   "tap @Pot/Card/BuyButton\nwait 0.5s\nswipe 770 150 770 450 1\nwait 1s\n" +
+                   shot("run_chest_tile") + "tap @Treasure/Card/BuyButton\nwait 1s\n" + shot("run_chest") +
+                   "tap @Buttons/Close\nwait 1s\nswipe 770 150 770 450 1\nwait 1s\n" +
                    shot("run_tier_tiles") + "tap @SellTab\nwait 0.5s\n");
     const std::vector<ItemPtr> bought = Bag(data);
     ASSERT_EQ(bought.size(), 1u);
@@ -101,7 +105,8 @@ TEST_F(MerchantRunTest, BuyingAPotionAChestAndTheDailyChest) {
 
     // The chest's item, alone in the bag, has the first sell tile; then the daily chest.
     run("claim", "tap @SellTab\nwait 0.5s\ntap 770 420\nwait 0.5s\n" + shot("run_sell_tile") +
-                     "tap @BuyTab\nwait 0.5s\ntap @RewardedVideo/Card/BuyButton\nwait 1s\ntap @Buttons/Close\nwait 1s\n");
+                     "tap @BuyTab\nwait 0.5s\ntap @RewardedVideo/Card/BuyButton\nwait 1s\ntap "
+                     "@Buttons/Close\nwait 1s\n");
     EXPECT_EQ(Bag(data).size(), 2u);
 
     // After a restart the chest waits: a tap on its button gives nothing.
