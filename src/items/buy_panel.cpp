@@ -43,6 +43,11 @@ int AbstractBuyPanel::GetCurrentItemLevel() const {
     return prefs::kCurrentHexagonDifficulty.Get();
 }
 
+engine::GameObject* AbstractBuyPanel::MenuCanvas() {
+    const ReferenceScene* scene = ReferenceScene::Instance();
+    return scene ? scene->menuCanvas.get() : nullptr;
+}
+
 bool AbstractBuyPanel::HasGold(int price) const {
     return prefs::kPlayerGold.Get() >= price;
 }

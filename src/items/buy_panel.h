@@ -93,9 +93,9 @@ public:
     engine::Color buyButtonLabelColor = engine::Color::White();  // its colour while it can be used
 
 protected:
-    engine::GameObject* ParentRef() const { return view.get(); }
+    // Where the panels that offers open go.
+    static engine::GameObject* MenuCanvas();
     CharController* CharControllerRef() const { return charController; }
-    ItemController* ItemControllerRef() const { return itemController; }
     bool HasGold(int price) const;
 
 private:

@@ -16,7 +16,6 @@
 #include "frame/preference_keys.h"
 #include "frame/utility.h"
 #include "frame/views/menu.h"
-#include "frame/views/reference_scene.h"
 #include "frame/widgets/hit_streak.h"
 #include "hero/char_controller.h"
 #include "hero/character.h"
@@ -29,11 +28,6 @@ namespace {
 
 Menu* GetMenu() {
     return Utility::GetGameControllerComponent<Menu>();
-}
-
-engine::GameObject* MenuCanvas() {
-    const ReferenceScene* scene = ReferenceScene::Instance();
-    return scene ? scene->menuCanvas.get() : nullptr;
 }
 
 }  // namespace
