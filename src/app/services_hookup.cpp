@@ -10,6 +10,7 @@
 #include "hero/difficulty.h"
 #include "hero/difficulty_views.h"
 #include "hero/hero_hooks.h"
+#include "items/bonus_manager.h"
 #include "items/item_controller.h"
 #include "services/online/analytics_manager.h"
 #include "services/online/app_rating_manager.h"
@@ -48,7 +49,12 @@ void HookUpItems() {
         const ItemController* items = Items();
         return items ? items->inventory.CalculateAverageItemLevel() : -1;
     };
-    ItemServices().addItemLevel = [](int score) { LeaderboardController::AddItemLevel(score); };
+    ItemHooks& itemHooks = ItemServices();
+    itemHooks.addItemLevel = [](int score) { LeaderboardController::AddItemLevel(score); };
+    itemHooks.boostDurationInMinutes = [] { return RemoteSettingsManager::remoteSettings().BoostDurationInMinutes; };
+    itemHooks.buyStoreItem = [](const std::string& offer) { AnalyticsManager::BuyStoreItem(offer); };
+    HeroServices().merchantPerks = BonusManager::GetMerchantPerks;
+    HeroServices().secondHitChances = BonusManager::SecondHitChanceStock;
 
     CombatHooks& fight = CombatServices();
     fight.rollMoneyReward = [](int luck, int level) {

@@ -167,6 +167,28 @@ void Clover(Painter& p) {
     p.Fill(Path::Circle({}, 12), Shaded(palette::kGreen, 0.1f));
 }
 
+// Charisma: a crown, which the merchants bow to.
+void Crown(Painter& p) {
+    const Path crown = Path::Polygon({{-58, 40}, {-64, -34}, {-30, 2}, {0, -50}, {30, 2}, {64, -34}, {58, 40}});
+    Form(p, crown, palette::kGold, kBold);
+    Form(p, Path::Rectangle({-60, 34, 120, 24}, 6), Shaded(palette::kGold, 0.15f), kBold);
+    for (const Vec2 at : {Vec2{-64, -40}, Vec2{0, -56}, Vec2{64, -40}}) Form(p, Path::Circle(at, 10), palette::kCream, 3);
+    Form(p, Path::Circle({0, 46}, 7), palette::kRed, 2.5f);
+}
+
+// Vitality: a heart.
+void SmallHeart(Painter& p) {
+    Form(p,
+         Path().MoveTo({0, 60}).CubicTo({-104, -10}, {-44, -88}, {0, -30}).CubicTo({44, -88}, {104, -10}, {0, 60}).Close(),
+         Lit(palette::kRed, 0.1f), kBold);
+    Gleam(p, {-44, -10}, {-45, -32}, {-27, -36});
+}
+
+// Attack: a sword, point up, leaning.
+void Blade(Painter& p) {
+    p.At({0, -4}, {1.1f, 1.1f}, 35, [&] { Sword(p, palette::kSteel); });
+}
+
 }  // namespace
 
 void RegisterIconPictures() {
@@ -178,7 +200,8 @@ void RegisterIconPictures() {
         {icon_pictures::kPotion, Potion},       {icon_pictures::kHeart, Heart},
         {icon_pictures::kRest, Rest},           {icon_pictures::kOpenMap, OpenMap},
         {icon_pictures::kClosedMap, ClosedMap}, {icon_pictures::kHardModeInline, HardMode},
-        {icon_pictures::kLuckInline, Clover}};
+        {icon_pictures::kLuckInline, Clover},   {icon_pictures::kCharismaInline, Crown},
+        {icon_pictures::kVitalityInline, SmallHeart}, {icon_pictures::kAttackInline, Blade}};
     for (const auto& [path, draw] : kIcons) engine::Pictures().Register(path, Framed(kIconBounds, draw));
 }
 

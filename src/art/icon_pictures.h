@@ -20,8 +20,12 @@ inline constexpr char kRest[] = "Images/Icons/Rest";
 inline constexpr char kOpenMap[] = "Images/Icons/OpenMap";
 inline constexpr char kClosedMap[] = "Images/Icons/ClosedMap";
 
-// Inline in rich text, as <sprite="HardModeIcon" index=0>: the difficulty, and luck on a dark ground.
+// Inline in rich text, as <sprite="HardModeIcon" index=0>: the difficulty, and the attributes that bonuses
+// raise, drawn to read on a dark ground and on parchment alike.
 inline constexpr char kHardModeInline[] = "Images/Inline/HardModeIcon_0";
+inline constexpr char kCharismaInline[] = "Images/Inline/AttributeIcons_light_0";
 inline constexpr char kLuckInline[] = "Images/Inline/AttributeIcons_light_1";
+inline constexpr char kVitalityInline[] = "Images/Inline/AttributeIcons_light_2";
+inline constexpr char kAttackInline[] = "Images/Inline/AttributeIcons_light_4";
 
 }  // namespace emberlore::icon_pictures

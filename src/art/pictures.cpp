@@ -12,6 +12,7 @@ void RegisterPictures() {
     RegisterItemPictures();
     RegisterCombatPictures();
     RegisterTaskPictures();
+    RegisterMerchantPictures();
 }
 
 }  // namespace emberlore::art

@@ -14,5 +14,6 @@ void RegisterScenePictures();
 void RegisterItemPictures();
 void RegisterCombatPictures();
 void RegisterTaskPictures();
+void RegisterMerchantPictures();
 
 }  // namespace emberlore::art

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/service.h"
+#include "frame/widgets/hit_streak.h"
 
 namespace emberlore {
 
@@ -44,8 +46,10 @@ struct MerchantPerks {
 struct HeroHooks {
     // The inventory's sums; nothing is equipped when there is no inventory.
     std::function<EquipmentSums()> equipment = [] { return EquipmentSums{}; };
-    // Until bonuses are sold, none is bought.
+    // The merchants' bonuses; alone, as in tests of the hero, none is bought.
     std::function<MerchantPerks()> merchantPerks = [] { return MerchantPerks{}; };
+    // The stock of second chances that the fight's hit-streak counter spends.
+    std::function<std::shared_ptr<SecondHitChances>()> secondHitChances = [] { return SecondHitChances::None(); };
     // Until the skins are collected, the one worn adds nothing.
     std::function<void(Character&)> applySkinBonus = [](Character&) {};
     // Until the skin shop is built, no level earns a skin.

@@ -70,6 +70,10 @@ struct ItemTemplateTable {
 struct ItemHooks {
     // The equipped items' score changed, for the item-level leaderboard.
     std::function<void(int score)> addItemLevel = [](int) {};
+    // How long a timed boost lasts; the remote settings may change it.
+    std::function<int()> boostDurationInMinutes = [] { return 180; };
+    // The analytics event of a purchase at the merchant, with the offer's name.
+    std::function<void(const std::string& offer)> buyStoreItem = [](const std::string&) {};
 };
 
 inline ItemHooks& ItemServices() {

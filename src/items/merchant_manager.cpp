@@ -23,6 +23,7 @@
 #include "frame/views/view_index.h"
 #include "frame/views/view_frame.h"
 #include "hero/char_controller.h"
+#include "items/buy_panels.h"
 #include "items/item_controller.h"
 #include "items/item_view_layout.h"
 #include "items/new_item_banner.h"
@@ -81,6 +82,7 @@ void MerchantManager::Build(GameObject& root) {
     manager->itemPanels.emplace_back(&buy.object());
     manager->itemPanels.emplace_back(&list.AddContent("Sell").object());
 
+    manager->buyPanelTemplates = MerchantOfferTemplates();
     manager->merchantSprite = engine::Pictures().Get(inventory_pictures::kMerchant);
     manager->itemTemplate = ItemPanel::kTemplate;
     manager->equipWeaponSound = engine::Sounds().Get(sound_paths::kEquip);
@@ -270,6 +272,7 @@ void RegisterItemViewTemplates(engine::TemplateRegistry& templates) {
     templates.Register(ViewTemplatePath(ViewIndex::merchant), MerchantManager::Build);
     templates.Register(ItemPanel::kTemplate, ItemPanel::Build);
     templates.Register(NewItemBanner::kTemplate, NewItemBanner::Build);
+    RegisterBuyPanelTemplates(templates);
 }
 
 }  // namespace emberlore

@@ -15,7 +15,14 @@ public:
     int GetUnlockIndex() const override { return -1; }
     int GetNextUnlockScore() const override { return kFirstStep; }
     int GetSmallestUnlockScore() const override { return -1; }
+    void RemoveMinUnlockScore() override {}
     std::vector<int> TakeRecentlyUnlocked() override { return {}; }
+};
+
+class NoChances final : public SecondHitChances {
+public:
+    int Value() const override { return 0; }
+    void UseSecondHitChance() override {}
 };
 
 struct Holder {
@@ -23,6 +30,10 @@ struct Holder {
 };
 
 }  // namespace
+
+std::shared_ptr<SecondHitChances> SecondHitChances::None() {
+    return std::make_shared<NoChances>();
+}
 
 HitStreakRecord& HitStreakRecord::Current() {
     return *engine::Service<Holder>().record;

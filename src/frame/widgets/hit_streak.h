@@ -25,6 +25,9 @@ public:
 // The hero's stock of second chances, each of which saves a streak once.
 class SecondHitChances {
 public:
+    // A stock that is always empty.
+    static std::shared_ptr<SecondHitChances> None();
+
     virtual ~SecondHitChances() = default;
     virtual int Value() const = 0;
     virtual void UseSecondHitChance() = 0;
@@ -48,6 +51,8 @@ public:
     virtual int GetNextUnlockScore() const = 0;
     // -1 when no step waits to be claimed.
     virtual int GetSmallestUnlockScore() const = 0;
+    // Claims the smallest waiting step; nothing happens when none waits.
+    virtual void RemoveMinUnlockScore() = 0;
     // The steps unlocked since the last call.
     virtual std::vector<int> TakeRecentlyUnlocked() = 0;
 };

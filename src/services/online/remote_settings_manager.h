@@ -1,12 +1,24 @@
 #pragma once
 
+#include <optional>
+
 namespace emberlore {
 
-// Settings fetched from the remote-configuration service. No service is connected yet.
+// Values that may change without an app update.
+struct RemoteSettings {
+    int BoostDurationInMinutes = 180;
+    int IosMinRatingLevel = 8;
+    int AndroidMinRatingLevel = 8;
+    std::optional<bool> ConsentRequired;
+};
+
+// Settings fetched from the remote-configuration service. No service is connected yet, so the record keeps its
+// defaults.
 class RemoteSettingsManager {
 public:
     // Starts the fetch without waiting for it.
     static void Setup();
+    static RemoteSettings& remoteSettings();
 };
 
 }  // namespace emberlore
