@@ -35,6 +35,7 @@
 #include "hero/combat/combat_tutorial_manager.h"
 #include "hero/combat/enemy_combat.h"
 #include "hero/combat/fight_streak.h"
+#include "hero/hero_hooks.h"
 #include "hero/combat/player_combat.h"
 #include "world/hexagon_game.h"
 #include "world/level_generator.h"
@@ -205,7 +206,7 @@ void CombatManager::Build(GameObject& root) {
     BuildHeroSide(*manager, hud);
     BuildEnemySide(*manager, hud);
     manager->playerCounter = &Counter::Build(hud.object(), std::make_shared<FightStreak>(),
-                                             std::make_shared<NoSecondHitChances>());
+                                             HeroServices().secondHitChances());
 
     const Box header =
         hud.Skin("FightStart", combat_pictures::kFightHeader).At(anchor::kTop, {0, -200}, kHeaderSize);

@@ -5,7 +5,7 @@
 namespace emberlore {
 
 // The hit streak of one fight, until the stored record of streaks is built: it counts within the fight and
-// stores nothing, and there are no second chances.
+// stores nothing.
 class FightStreak final : public HitStreak {
 public:
     int Score() const override { return score_; }
@@ -24,12 +24,6 @@ private:
     int score_ = 0;
     int lastScore_ = 0;
     bool usedSecondChance_ = false;
-};
-
-class NoSecondHitChances final : public SecondHitChances {
-public:
-    int Value() const override { return 0; }
-    void UseSecondHitChance() override {}
 };
 
 }  // namespace emberlore
