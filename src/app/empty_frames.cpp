@@ -35,7 +35,6 @@ struct EmptyView {
 constexpr EmptyView kEmptyViews[] = {
     {ViewIndex::tasks, GameTexts::UIViewTitle::Tasks},
     {ViewIndex::quests, GameTexts::UIViewTitle::Quests},
-    {ViewIndex::character, GameTexts::UICharacter::Hero},
     {ViewIndex::settings, GameTexts::UISettings::Settings},
     {ViewIndex::leaderboards, GameTexts::UILeaderboards::Leaderboards},
     {ViewIndex::combat, GameTexts::CombatTutorialManager::Fight, true},

@@ -14,6 +14,7 @@
 #include "frame/startup/loading_screen.h"
 #include "frame/startup/scene_index.h"
 #include "hero/combat/health_controller.h"
+#include "hero/character_manager.h"
 #include "hero/difficulty_views.h"
 #include "items/merchant_manager.h"
 #include "sounds/sounds.h"
@@ -37,6 +38,7 @@ void InstallGame(engine::Engine& engine) {
     RegisterLoadingScreen(engine.templates());
     RegisterEmptyViews(engine.templates());
     RegisterDifficultyTemplates(engine.templates());
+    RegisterCharacterTemplates(engine.templates());
     RegisterMapPanelTemplates(engine.templates());
     RegisterItemViewTemplates(engine.templates());
     engine.templates().Register(HexagonGame::kTemplate, HexagonGame::Build);

@@ -45,6 +45,11 @@ void HookUpItems() {
         const ItemController* items = Items();
         return items ? items->inventory.CalculateAverageItemLevel() : -1;
     };
+    HeroServices().chestImage = [] {
+        const ItemController* items = Items();
+        const ItemPtr chest = items ? items->inventory.GetEquippedItem(ItemType::chest) : nullptr;
+        return chest ? chest->image : std::string();
+    };
     ItemServices().addItemLevel = [](int score) { LeaderboardController::AddItemLevel(score); };
 
     RewardItems& rewards = RewardItemServices();
