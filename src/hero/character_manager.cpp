@@ -572,8 +572,8 @@ void BuildTree(const Box& trees, CharacterManager& manager, int treeIndex) {
                           .Ground(Tone::Dark);
     view.bar = track.Skin("Fill", ui_pictures::kBarFill).Stretch(Insets::All(kBarRim)).Tint(palette::kEmber);
     view.innerBar = track.Skin("Inner", ui_pictures::kBarFill)
-                        .Stretch({kBarRim, kBarRim, kBarRim, kBarHeight - kBarRim - 6})
-                        .Tint(palette::kGold);
+                        .Stretch({kBarRim, kBarRim, kBarRim, kBarHeight - kBarRim - 10})
+                        .Tint(palette::kCream);
 
     const Box talents =
         row.Group("Talents").At(anchor::kLeft, {trackLeft + kBarRim, 0}, {kBarWidth, kTalentIcon});

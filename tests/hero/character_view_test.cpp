@@ -486,17 +486,8 @@ TEST_F(CharacterViewTest, EveryLabelFitsItsBoxInEveryLanguage) {
             view().DisplayAttributeView();
             view().DisplaySkilltree();
             Step();
-            for (const auto* label : Find("Canvas/MainPanel").GetComponentsInChildren<engine::ui::Text>()) {
-                SCOPED_TRACE(label->gameObject().name() + ": " + label->text);
-                const engine::TextLayout& layout = label->layout();
-                const engine::Rect box = label->rectTransform().rect();
-                EXPECT_LE(layout.size().x, box.width * 1.001f);
-                EXPECT_LE(layout.size().y, box.height * 1.001f);
-                for (size_t line = 0; line + 1 < layout.lines().size(); ++line) {
-                    const char32_t last = layout.glyphs()[layout.lines()[line].endGlyph - 1].code;
-                    EXPECT_TRUE(last == ' ' || last == '\n' || last == '-') << "line " << line;
-                }
-            }
+            for (const auto* label : Find("Canvas/MainPanel").GetComponentsInChildren<engine::ui::Text>())
+                ExpectFitsItsBox(*label);
         }
     }
     LanguageSettings::Select("en");
