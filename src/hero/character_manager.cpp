@@ -1,10 +1,8 @@
 #include "hero/character_manager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
-#include "art/icon_pictures.h"
 #include "art/inventory_pictures.h"
 #include "art/item_pictures.h"
 #include "art/talent_pictures.h"
