@@ -34,7 +34,6 @@ struct EmptyView {
 
 constexpr EmptyView kEmptyViews[] = {
     {ViewIndex::quests, GameTexts::UIViewTitle::Quests},
-    {ViewIndex::character, GameTexts::UICharacter::Hero},
     {ViewIndex::settings, GameTexts::UISettings::Settings},
     {ViewIndex::leaderboards, GameTexts::UILeaderboards::Leaderboards},
     {ViewIndex::dialog, GameTexts::UIViewTitle::Dialog, true},

@@ -17,6 +17,7 @@
 #include "hero/combat/combat_manager.h"
 #include "habits/taskmanager.h"
 #include "hero/combat/health_controller.h"
+#include "hero/character_manager.h"
 #include "hero/difficulty_views.h"
 #include "items/merchant_manager.h"
 #include "sounds/sounds.h"
@@ -41,6 +42,7 @@ void InstallGame(engine::Engine& engine) {
     RegisterEmptyViews(engine.templates());
     RegisterDifficultyTemplates(engine.templates());
     engine.templates().Register(ViewTemplatePath(ViewIndex::combat), CombatManager::Build);
+    RegisterCharacterTemplates(engine.templates());
     RegisterMapPanelTemplates(engine.templates());
     RegisterItemViewTemplates(engine.templates());
     RegisterTaskViewTemplates(engine.templates());

@@ -9,6 +9,7 @@
 #include "hero/combat/combat_hooks.h"
 #include "hero/difficulty.h"
 #include "hero/difficulty_views.h"
+#include "hero/combat/combat_tutorial_manager.h"
 #include "hero/hero_hooks.h"
 #include "items/bonus_manager.h"
 #include "items/item_controller.h"
@@ -74,6 +75,8 @@ void HookUpItems() {
         const ItemPtr chest = items ? items->inventory.GetEquippedItem(ItemType::chest) : nullptr;
         return chest ? chest->image : std::string();
     };
+    HeroServices().chestImage = fight.equippedChestImage;
+    HeroServices().practiseMove = [](TutorialCombatPhase phase) { CombatTutorialManager::NextTutorialCombatPhase() = phase; };
 
     RewardItems& rewards = RewardItemServices();
     rewards.rollForType = [](const std::string& kind) -> std::optional<ItemType> {

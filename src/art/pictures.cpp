@@ -13,6 +13,7 @@ void RegisterPictures() {
     RegisterCombatPictures();
     RegisterTaskPictures();
     RegisterMerchantPictures();
+    RegisterTalentPictures();
 }
 
 }  // namespace emberlore::art

@@ -15,5 +15,6 @@ void RegisterItemPictures();
 void RegisterCombatPictures();
 void RegisterTaskPictures();
 void RegisterMerchantPictures();
+void RegisterTalentPictures();
 
 }  // namespace emberlore::art

@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "frame/widgets/hit_streak.h"
+#include "shared/tutorial_combat_phase.h"
 
 namespace emberlore {
 
@@ -65,6 +67,15 @@ struct HeroHooks {
     std::function<void(int unlockedLevel)> unlockedDifficulty = [](int) {};
     // The settings view opens the difficulty panel when it opens next.
     std::function<void()> showDifficultyOnOpen = [] {};
+
+    // The image name of the chest armour worn (the character view's portrait); empty while none is worn.
+    std::function<std::string()> chestImage = [] { return std::string(); };
+    // Tells the combat view which move to practise when it opens next. Until the combat tutorial is there, no
+    // move can be practised: the wish is only logged.
+    std::function<void(TutorialCombatPhase)> practiseMove = [](TutorialCombatPhase phase) {
+        engine::Log::Warning("No move practice to open for lesson " +
+                             std::to_string(static_cast<int>(phase)));
+    };
 };
 
 inline HeroHooks& HeroServices() {

@@ -135,18 +135,8 @@ TEST_F(DialogsTest, TheLongestQuestionFitsTheScreenAndItsBoxesInEveryLanguage) {
 
         const engine::Rect dialog = engine::ui::RectTransform::Of(*question.FindPath("Dialog")).WorldRect();
         EXPECT_TRUE(dialog.x >= 0 && dialog.y >= 0 && dialog.xMax() <= screen.x && dialog.yMax() <= screen.y);
-        for (const auto* label : question.GetComponentsInChildren<engine::ui::Text>()) {
-            SCOPED_TRACE(label->gameObject().name());
-            const engine::TextLayout& layout = label->layout();
-            const engine::Rect box = label->rectTransform().rect();
-            EXPECT_LE(layout.size().x, box.width * 1.001f);
-            EXPECT_LE(layout.size().y, box.height * 1.001f);
-            // Best fit shrinks a text rather than break a word; one that is broken all the same did not fit.
-            for (size_t line = 0; line + 1 < layout.lines().size(); ++line) {
-                const char32_t last = layout.glyphs()[layout.lines()[line].endGlyph - 1].code;
-                EXPECT_TRUE(last == ' ' || last == '\n' || last == '-') << "line " << line;
-            }
-        }
+        for (const auto* label : question.GetComponentsInChildren<engine::ui::Text>())
+            ExpectFitsItsBox(*label);
 
         const engine::Bitmap picture = engine::RenderFrame();
         pictures.insert(picture.pixels);

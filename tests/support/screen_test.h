@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "frame/audio/game_mixers.h"
 #include "frame/ui/kit.h"
 #include "frame/utility.h"
@@ -32,6 +34,19 @@ protected:
         return errors;
     }
     static bool IsShown(const engine::Component* component) { return component->isActiveAndEnabled(); }
+    // The label's text fits its box; best fit shrinks a text rather than break a word, so one that is broken
+    // all the same did not fit.
+    static void ExpectFitsItsBox(const engine::ui::Text& label) {
+        SCOPED_TRACE(label.gameObject().name() + ": " + label.text);
+        const engine::TextLayout& layout = label.layout();
+        const engine::Rect box = label.rectTransform().rect();
+        EXPECT_LE(layout.size().x, box.width * 1.001f);
+        EXPECT_LE(layout.size().y, box.height * 1.001f);
+        for (size_t line = 0; line + 1 < layout.lines().size(); ++line) {
+            const char32_t last = layout.glyphs()[layout.lines()[line].endGlyph - 1].code;
+            EXPECT_TRUE(last == ' ' || last == '\n' || last == '-') << "line " << line;
+        }
+    }
     // The texts on show in and below an object, with "|" between them.
     static std::string ShownText(const engine::GameObject& object) {
         std::string shown;
