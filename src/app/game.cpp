@@ -16,6 +16,8 @@
 #include "hero/combat/health_controller.h"
 #include "hero/difficulty_views.h"
 #include "items/merchant_manager.h"
+#include "services/save/save_archive.h"
+#include "services/save/save_migration.h"
 #include "sounds/sounds.h"
 #include "world/hexagon_avatar.h"
 #include "world/hexagon_fast_travel.h"
@@ -47,6 +49,9 @@ void InstallGame(engine::Engine& engine) {
 }
 
 void StartGame(engine::Engine& engine) {
+    // Before the first game file is read: an import cut short is undone, then an older save brought up to date.
+    SaveArchive::RecoverInterruptedImport();
+    SaveMigration::MigrateOnStartup();
     engine.scenes().LoadSceneAsync(static_cast<int>(SceneIndex::start));
 }
 
