@@ -134,6 +134,10 @@ bool RollbackStep(std::string_view what, const std::function<void()>& step) {
     }
 }
 
+bool MovedAnyway(const std::string& source, const std::string& destination) {
+    return !Files::Get().DirectoryExists(source) && Files::Get().DirectoryExists(destination);
+}
+
 void EndJournal() {
     engine::Prefs::DeleteKey(SavePreferences::kReplaceBackupKey);
     engine::Prefs::SaveDurably();
@@ -243,6 +247,7 @@ void SaveArchive::Import(const std::string& archive) {
     const std::string backupName = std::string(kBackupPrefix) + engine::NewGuid();
     const std::string backup = root + "/" + backupName;
     const std::string live = root + "/" + std::string(kGameFolder);
+    const std::string incoming = staging + "/" + std::string(kGameFolder);
     const SavedPreferences captured = SavePreferences::Capture();
 
     bool journal = false;
@@ -254,20 +259,24 @@ void SaveArchive::Import(const std::string& archive) {
         Export(root, captured, root + "/" + std::string(SafetyArchive));
 
         // From here a crash is undone at the next start, which finds the backup by this key.
+        journal = true;
         engine::Prefs::SetString(SavePreferences::kReplaceBackupKey, backupName);
         engine::Prefs::SaveDurably();
-        journal = true;
         // An empty save is moved away too, so that the backup alone tells whether the live folder is ours.
         Files::Get().CreateDirectories(live);
         Files::Get().Move(live, backup);
         movedAway = true;
-        Files::Get().Move(staging + "/" + std::string(kGameFolder), live);
+        Files::Get().Move(incoming, live);
         movedIn = true;
         SavePreferences::Apply(manifest.preferences);
     } catch (...) {
-        bool restored = !movedAway;
+        // A rename that took effect before its sync failed has still moved the folder.
+        movedAway = movedAway || (journal && MovedAnyway(live, backup));
+        movedIn = movedIn || (movedAway && MovedAnyway(incoming, live));
         if (movedIn) RollbackStep("remove the imported save", [&] { Files::Get().Delete(live); });
-        if (movedAway) restored = RollbackStep("put the old save back", [&] { Files::Get().Move(backup, live); });
+        if (movedAway) RollbackStep("put the old save back", [&] { Files::Get().Move(backup, live); });
+        // While the backup is there, the key must stay, or the next start would take it for a leftover.
+        const bool restored = !Files::Get().DirectoryExists(backup);
         if (movedIn) {
             RollbackStep("restore the preferences", [&] {
                 SavePreferences::Apply(captured, restored ? SavePreferences::Journal::end

@@ -235,7 +235,7 @@ ZipReader::ZipReader(const std::string& path)
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes_.data(), bytes_.size(), 0, &error);
     if (!source) throw ZipError(ErrorText(error));
-    archive_->zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    archive_->zip = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (!archive_->zip) {
         zip_source_free(source);
         throw ZipError(ErrorText(error));
