@@ -53,7 +53,7 @@ struct ZipLayout {
 
 // A data folder with a live save, and archives made from entries.
 class SaveArchiveTest : public testing_support::EngineTest {
-protected:
+public:
     static constexpr char kLiveFile[] = "JSON/Items/inventory.json";
     static constexpr char kLiveText[] = R"({"items":[1,2,3]})";
 

@@ -63,18 +63,13 @@ struct HostileCase {
     std::string message;
 };
 
-class HostileArchiveTest : public SaveArchiveTest, public testing::WithParamInterface<HostileCase> {
-public:
-    using SaveArchiveTest::Manifest;
-    using SaveArchiveTest::Path;
-    using SaveArchiveTest::Write;
-};
+class HostileArchiveTest : public SaveArchiveTest, public testing::WithParamInterface<HostileCase> {};
 
 // An archive of ours whose bytes a patch then changes.
 std::function<std::string(SaveArchiveTest&)> Patched(Entries entries,
                                                      std::function<void(std::string&, const ZipLayout&)> patch) {
     return [entries, patch](SaveArchiveTest& test) {
-        const std::string path = static_cast<HostileArchiveTest&>(test).Write(entries);
+        const std::string path = test.Write(entries);
         std::string bytes = ReadBytes(path);
         patch(bytes, ZipLayout(bytes));
         engine::Files::Get().WriteAll(path, bytes);
@@ -83,22 +78,22 @@ std::function<std::string(SaveArchiveTest&)> Patched(Entries entries,
 }
 
 std::function<std::string(SaveArchiveTest&)> Files(Entries entries) {
-    return [entries](SaveArchiveTest& test) { return static_cast<HostileArchiveTest&>(test).Write(entries); };
+    return [entries](SaveArchiveTest& test) { return test.Write(entries); };
 }
 
 std::string ManifestWith(std::string_view preferences) {
-    return HostileArchiveTest::Manifest(preferences);
+    return SaveArchiveTest::Manifest(preferences);
 }
 
 std::string Prefs5(std::string_view extra) {
     return ManifestWith(std::string(R"("isGameStarted":1,"playerLevel":5,"actualLevel":2,)") + std::string(extra));
 }
 
-const std::string kManifest = HostileArchiveTest::Manifest();
+const std::string kManifest = SaveArchiveTest::Manifest();
 
 std::function<std::string(SaveArchiveTest&)> Sparse(uintmax_t size) {
     return [size](SaveArchiveTest& test) {
-        const std::string path = static_cast<HostileArchiveTest&>(test).Path("sparse.elr");
+        const std::string path = test.Path("sparse.elr");
         engine::Files::Get().WriteAll(path, "");
         fs::resize_file(path, size);
         return path;
@@ -109,7 +104,7 @@ std::function<std::string(SaveArchiveTest&)> ManyFiles(int count) {
     return [count](SaveArchiveTest& test) {
         Entries entries = {{"manifest.json", kManifest}};
         for (int i = 1; i < count; ++i) entries.emplace_back("JSON/f" + std::to_string(i) + ".json", "{}");
-        return static_cast<HostileArchiveTest&>(test).Write(entries);
+        return test.Write(entries);
     };
 }
 
@@ -145,11 +140,11 @@ const HostileCase kHostileCases[] = {
                                 }),
      "Unexpected archive entry."},
     {"NotAnObject", Files({{"manifest.json", kManifest}, {"JSON/a.json", "5"}}), "Expected JSON game data."},
-    {"NewerFormat", Files({{"manifest.json", HostileArchiveTest::Manifest(R"("playerLevel":1)", "2")}}),
+    {"NewerFormat", Files({{"manifest.json", SaveArchiveTest::Manifest(R"("playerLevel":1)", "2")}}),
      "Newer archive format: 2"},
-    {"FormatZero", Files({{"manifest.json", HostileArchiveTest::Manifest(R"("playerLevel":1)", "0")}}),
+    {"FormatZero", Files({{"manifest.json", SaveArchiveTest::Manifest(R"("playerLevel":1)", "0")}}),
      "Invalid archive version."},
-    {"FormatReal", Files({{"manifest.json", HostileArchiveTest::Manifest(R"("playerLevel":1)", "1.0")}}),
+    {"FormatReal", Files({{"manifest.json", SaveArchiveTest::Manifest(R"("playerLevel":1)", "1.0")}}),
      "Missing save format/version."},
     {"DateWithoutZone",
      Files({{"manifest.json", R"({"format":"emberlore","version":1,"gameVersion":"1.4.0",)"
