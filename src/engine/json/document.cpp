@@ -202,6 +202,12 @@ std::string ProblemOf(rapidjson::ParseErrorCode code, std::string_view text, siz
     }
 }
 
+// Editors on some systems start a UTF-8 file with a byte order mark.
+size_t ByteOrderMarkLength(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    return text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+}
+
 // Says where in the text it went wrong, counted as an editor counts.
 [[noreturn]] void ThrowParseError(std::string_view text, size_t offset, std::string_view problem) {
     offset = std::min(offset, text.size());
@@ -212,14 +218,23 @@ std::string ProblemOf(rapidjson::ParseErrorCode code, std::string_view text, siz
     throw JsonError(fmt::format("parse error at line {}, column {}: {}", line, column, problem));
 }
 
+// Why the reader stopped: nesting too deep, a problem a handler named, or the reader's own.
+[[noreturn]] void ThrowReadError(const rapidjson::ParseResult& result, std::string_view text, size_t skipped,
+                                 bool tooDeep, std::string_view handlerProblem) {
+    if (tooDeep) throw JsonError(fmt::format("nested deeper than {} levels", Document::kMaxDepth));
+    const size_t offset = skipped + result.Offset();
+    const std::string problem = result.Code() == rapidjson::kParseErrorTermination
+                                    ? std::string(handlerProblem)
+                                    : ProblemOf(result.Code(), text, offset);
+    ThrowParseError(text, offset, problem);
+}
+
 }  // namespace
 
 Document::Document(std::string_view text, ReadRule rule) : rule_(rule) {
     if (text.size() >= std::numeric_limits<uint32_t>::max()) throw JsonError("the text is too long");
     nodes_.reserve(text.size() / kCharactersPerValue);
-    // Editors on some systems start a UTF-8 file with a byte order mark.
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    const size_t skipped = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    const size_t skipped = ByteOrderMarkLength(text);
     // Reading in place spares copying every text and number out of the reader; the copy ends in a zero
     // character, which the reader takes for the end, as it takes one inside the text.
     characters_.assign(text.substr(skipped));
@@ -227,14 +242,7 @@ Document::Document(std::string_view text, ReadRule rule) : rule_(rule) {
     Builder builder(*this, text.find("\\u") != std::string_view::npos);
     rapidjson::Reader reader;
     const rapidjson::ParseResult result = reader.Parse<kParseFlags>(stream, builder);
-    if (!result) {
-        if (builder.tooDeep()) throw JsonError(fmt::format("nested deeper than {} levels", kMaxDepth));
-        const size_t offset = skipped + result.Offset();
-        const std::string problem = result.Code() == rapidjson::kParseErrorTermination
-                                        ? std::string(builder.problem())
-                                        : ProblemOf(result.Code(), text, offset);
-        ThrowParseError(text, offset, problem);
-    }
+    if (!result) ThrowReadError(result, text, skipped, builder.tooDeep(), builder.problem());
 }
 
 Value Document::root() const {
@@ -405,21 +413,13 @@ private:
 }  // namespace
 
 Outline Validate(std::string_view text, std::string_view rootMember) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    const size_t skipped = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    const size_t skipped = ByteOrderMarkLength(text);
     ViewStream stream(text.substr(skipped));
     Checker checker(rootMember);
     rapidjson::Reader reader;
     constexpr unsigned kCheckFlags = kParseFlags & ~rapidjson::kParseInsituFlag;
     const rapidjson::ParseResult result = reader.Parse<kCheckFlags>(stream, checker);
-    if (!result) {
-        if (checker.tooDeep()) throw JsonError(fmt::format("nested deeper than {} levels", Document::kMaxDepth));
-        const size_t offset = skipped + result.Offset();
-        const std::string problem = result.Code() == rapidjson::kParseErrorTermination
-                                        ? std::string(checker.problem())
-                                        : ProblemOf(result.Code(), text, offset);
-        ThrowParseError(text, offset, problem);
-    }
+    if (!result) ThrowReadError(result, text, skipped, checker.tooDeep(), checker.problem());
     return checker.outline();
 }
 
