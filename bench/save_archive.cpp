@@ -96,20 +96,23 @@ void BM_RefuseInflatingEntry(benchmark::State& state) {
     const std::string path = game.data.path() + "/bomb.elr";
     {
         emberlore::ZipWriter zip(path);
-        zip.Add("manifest.json", "{}");
         zip.Add("JSON/bomb.json", std::string(SaveArchive::MaxEntryBytes + 65536, ' '));
+        zip.Add("manifest.json", "{}");
         zip.Close();
     }
     std::string bytes = engine::Files::Get().ReadAll(path);
-    const size_t directory = bytes.rfind(std::string("PK\x01\x02", 4));
+    const auto field = [&bytes](size_t at) {
+        uint32_t value = 0;
+        for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return value;
+    };
+    // The bomb's central header comes first in the directory, which the end record points at.
+    const size_t directory = field(bytes.rfind(std::string("PK\x05\x06", 4)) + 16);
     const auto setSize = [&bytes](size_t at) {
         for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(SaveArchive::MaxEntryBytes >> (8 * i) & 0xFF);
     };
     setSize(directory + 24);
-    const size_t local = static_cast<unsigned char>(bytes[directory + 42]) |
-                         static_cast<unsigned char>(bytes[directory + 43]) << 8 |
-                         static_cast<unsigned char>(bytes[directory + 44]) << 16;
-    setSize(local + 22);
+    setSize(field(directory + 42) + 22);
     engine::Files::Get().WriteAll(path, bytes);
 
     double above = 0;
@@ -119,7 +122,9 @@ void BM_RefuseInflatingEntry(benchmark::State& state) {
         try {
             SaveArchive::Stage(path, game.data.path() + "/stage");
             state.SkipWithError("the entry was accepted");
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            if (std::string_view(error.what()) != "Invalid archive size or duplicate file.")
+                state.SkipWithError(error.what());
         }
         above = std::max(above, PeakMiB() - before);
     }

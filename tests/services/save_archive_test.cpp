@@ -166,6 +166,8 @@ const HostileCase kHostileCases[] = {
     {"Checkpoint", Files({{"manifest.json", Prefs5(R"("checkpoint":10)")}}), "Unsupported preference: checkpoint"},
     {"TwiceTheSameKey", Files({{"manifest.json", Prefs5(R"("playerGold":1,"playerGold":2)")}}),
      "Unsupported preference: playerGold"},
+    {"TextOverAMebibyte", Files({{"manifest.json", Prefs5(R"("lastTaskUpdate":")" + std::string(1024 * 1024 + 1, 'x') + "\"")}}),
+     "Unsupported preference: lastTaskUpdate"},
     {"BadSaveVersion", Files({{"manifest.json", Prefs5(R"("saveVersion":"one")")}}), "Invalid game version."},
     {"NewerSaveVersion", Files({{"manifest.json", Prefs5(R"("saveVersion":"1.5.0")")}}),
      "Save requires game version 1.5.0"},
@@ -252,6 +254,15 @@ TEST_F(SaveArchiveTest, NewerSavesAreTheirOwnKindOfRefusal) {
     const std::string older = Write({{"manifest.json", Manifest()},
                                      {"JSON/Tilemaps/map_01_save.json", R"({"versionNumber":"1.3.2"})"}}, "o.elr");
     EXPECT_TRUE(SaveArchive::Stage(older, Path("stage")).requiresGameMigration);
+}
+
+TEST_F(SaveArchiveTest, AnExportThatCannotBeWrittenWholeLeavesNoFile) {
+    const std::string destination = Path("cut.elr");
+    FaultyFiles::Install([&](FaultyFiles::Step step, const std::string& path) {
+        if (step == FaultyFiles::Step::WriteRest && path == destination) throw engine::IoError("disk full");
+    });
+    EXPECT_THROW(SaveArchive::Export(DataPath(""), SavePreferences::Capture(), destination), engine::IoError);
+    EXPECT_FALSE(fs::exists(destination));
 }
 
 TEST_F(SaveArchiveTest, AManifestAloneImportsAsAnEmptySave) {

@@ -87,6 +87,9 @@ void SaveMigration::EnsureUpToDate() {
     } catch (const std::exception& error) {
         state.failedStoredVersion = engine::Prefs::GetString(VersionKey);
         engine::Log::Error(fmt::format("Save migration failed. {}", error.what()));
+    } catch (...) {
+        state.failedStoredVersion = engine::Prefs::GetString(VersionKey);
+        engine::Log::Error("Save migration failed.");
     }
     state.isRunning = false;
 }
