@@ -29,7 +29,9 @@ struct Node {
     double real = 0;
     bool flag = false;
     std::string text;
-    std::vector<std::pair<std::string, Node>> members;
+    // An object's members, names and values at the same index; two lists, as a pair cannot hold a Node yet.
+    std::vector<std::string> keys;
+    std::vector<Node> values;
     std::vector<Node> items;
 
     static Node Of(const engine::json::Value& value) {
@@ -45,7 +47,10 @@ struct Node {
                 for (const auto item : value) node.items.push_back(Of(item));
                 break;
             case Kind::Object:
-                for (const auto member : value) node.members.emplace_back(member.key(), Of(member));
+                for (const auto member : value) {
+                    node.keys.emplace_back(member.key());
+                    node.values.push_back(Of(member));
+                }
                 break;
         }
         return node;
@@ -60,25 +65,28 @@ struct Node {
     // The first member of the name, as the record reader takes it.
     const Node* Find(std::string_view name) const {
         if (kind != Kind::Object) return nullptr;
-        for (const auto& [key, value] : members) {
-            if (key == name) return &value;
-        }
-        return nullptr;
+        const auto found = std::ranges::find(keys, name);
+        return found == keys.end() ? nullptr : &values[static_cast<size_t>(found - keys.begin())];
     }
     Node* Find(std::string_view name) { return const_cast<Node*>(std::as_const(*this).Find(name)); }
     void Set(std::string_view name, Node value) {
         if (Node* existing = Find(name)) {
             *existing = std::move(value);
         } else {
-            members.emplace_back(name, std::move(value));
+            keys.emplace_back(name);
+            values.push_back(std::move(value));
         }
     }
     void Erase(std::string_view name) {
-        std::erase_if(members, [name](const auto& member) { return member.first == name; });
+        for (size_t i = keys.size(); i-- > 0;) {
+            if (keys[i] != name) continue;
+            keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(i));
+            values.erase(values.begin() + static_cast<std::ptrdiff_t>(i));
+        }
     }
     bool IsArray() const { return kind == Kind::Array; }
     // An empty object or null reads as no record.
-    bool IsRecord() const { return kind == Kind::Object && !members.empty(); }
+    bool IsRecord() const { return kind == Kind::Object && !keys.empty(); }
 
     void WriteJson(engine::json::Writer& writer) const {
         switch (kind) {
@@ -94,9 +102,9 @@ struct Node {
                 break;
             case Kind::Object:
                 writer.BeginObject();
-                for (const auto& [key, value] : members) {
-                    writer.Key(key);
-                    value.WriteJson(writer);
+                for (size_t i = 0; i < keys.size(); ++i) {
+                    writer.Key(keys[i]);
+                    values[i].WriteJson(writer);
                 }
                 writer.EndObject();
                 break;
@@ -134,7 +142,7 @@ Node TranslationsOf(const Node& record) {
     translations.kind = Kind::Object;
     if (const Node* map = record.Find("translations"); map && map->kind == Kind::Object) translations = *map;
     if (const Node* legacy = record.Find("translation"); legacy && legacy->kind == Kind::Text) {
-        if (!translations.Find("en")) translations.members.emplace_back("en", *legacy);
+        if (!translations.Find("en")) translations.Set("en", *legacy);
     }
     return translations;
 }
