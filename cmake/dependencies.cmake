@@ -5,6 +5,8 @@ pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+# Only the save archive reads and writes zip files.
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 # Debian's RapidJSON config names only its header folder.
 find_package(RapidJSON 1.1 REQUIRED CONFIG)
 if(NOT TARGET RapidJSON::RapidJSON)

@@ -20,6 +20,8 @@
 #include "hero/character_manager.h"
 #include "hero/difficulty_views.h"
 #include "items/merchant_manager.h"
+#include "services/save/save_archive.h"
+#include "services/save/save_migration.h"
 #include "sounds/sounds.h"
 #include "world/hexagon_avatar.h"
 #include "world/hexagon_fast_travel.h"
@@ -54,6 +56,9 @@ void InstallGame(engine::Engine& engine) {
 }
 
 void StartGame(engine::Engine& engine) {
+    // Before the first game file is read: an import cut short is undone, then an older save brought up to date.
+    SaveArchive::RecoverInterruptedImport();
+    SaveMigration::MigrateOnStartup();
     engine.scenes().LoadSceneAsync(static_cast<int>(SceneIndex::start));
 }
 

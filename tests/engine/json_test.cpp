@@ -5,7 +5,9 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 
 #include "engine/core/ordered_map.h"
@@ -235,6 +237,43 @@ TEST(Json, WhateverIsWrittenCanBeReadBack) {
 TEST(Json, IndentedLayout) {
     const OrderedMap<std::string, std::vector<float>> lists = {{"b", {1.0f, 0.1f}}, {"a", {}}};
     EXPECT_EQ(Write(lists, Layout::Indented), "{\n  \"b\": [\n    1.0,\n    0.1\n  ],\n  \"a\": []\n}");
+}
+
+TEST(Json, TheCheckingPassReadsByTheDocumentsRules) {
+    const std::string deep = std::string(65, '[') + std::string(65, ']');
+    const std::string_view texts[] = {
+        R"({"versionNumber":"1.2.5","a":[1,2.5,"x"]})", "[1,2]", "5", "\"text\"", "null",
+        "\xEF\xBB\xBF{}", "{", "[1,]", "{\"a\":1}x", "\"\\uDC00\"", "1e400", "\"\xC3\"", deep,
+        std::string_view("[1]\0[", 5),
+    };
+    for (const std::string_view text : texts) {
+        SCOPED_TRACE(text);
+        std::string readError;
+        std::optional<Kind> read;
+        try {
+            read = Document(text).root().kind();
+        } catch (const JsonError& error) {
+            readError = error.what();
+        }
+        std::string checkError;
+        std::optional<Kind> checked;
+        try {
+            checked = Validate(text).rootKind;
+        } catch (const JsonError& error) {
+            checkError = error.what();
+        }
+        EXPECT_EQ(checked, read);
+        EXPECT_EQ(checkError, readError);
+    }
+}
+
+TEST(Json, TheCheckingPassGivesTheRootsFirstMemberOfANameWhenItIsAText) {
+    EXPECT_EQ(Validate(R"({"a":{"versionNumber":"0.1"},"versionNumber":"1.2","versionNumber":"3"})", "versionNumber")
+                  .memberText,
+              "1.2");
+    EXPECT_EQ(Validate(R"({"versionNumber":12})", "versionNumber").memberText, std::nullopt);
+    EXPECT_EQ(Validate(R"(["versionNumber","1.0"])", "versionNumber").memberText, std::nullopt);
+    EXPECT_EQ(Validate(R"({"versionNumber":"a\"b"})", "versionNumber").memberText, "a\"b");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <limits>
 #include <utility>
+#include <variant>
 
 namespace engine::json {
 namespace {
@@ -27,8 +28,40 @@ constexpr std::string_view kNumberOverflow = "number overflow";
 // Compact game files spend about this many characters on a value.
 constexpr size_t kCharactersPerValue = 10;
 
+constexpr std::string_view kLoneSurrogate = "invalid string: \\uDC00..\\uDFFF must follow \\uD800..\\uDBFF";
+
 std::string_view KindName(Kind kind) {
     return kKindNames[static_cast<size_t>(kind)];
+}
+
+using Number = std::variant<int64_t, double>;
+
+// The reader has checked the number's form. Whole numbers that fit are kept exactly, all others as the
+// nearest double.
+Number NumberOf(std::string_view text) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    if (std::find_if(begin, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end) {
+        int64_t integer = 0;
+        if (std::from_chars(begin, end, integer).ec == std::errc()) return integer;
+    }
+    double real = 0;
+    if (std::from_chars(begin, end, real).ec == std::errc::result_out_of_range) {
+        // from_chars leaves both a number too large and one too small for a double unread; the C library
+        // tells them apart and turns the small ones into zero.
+        static const locale_t kPlainNumbers = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+        real = strtod_l(std::string(text).c_str(), nullptr, kPlainNumbers);
+    }
+    return real;
+}
+
+// The reader checks the UTF-8 of the text but lets an unpaired \uDC00..\uDFFF escape through, encoded as
+// the bytes ED B0..BF; since the text itself cannot hold those bytes, finding them means such an escape.
+bool HoldsLoneSurrogate(std::string_view text) {
+    for (size_t at = text.find('\xED'); at != std::string_view::npos; at = text.find('\xED', at + 1)) {
+        if (at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) >= 0xA0) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -58,22 +91,10 @@ public:
         nodes_.back().real = value;
         return true;
     }
-    // The reader has checked the number's form. Whole numbers that fit are kept exactly, all others as the
-    // nearest double.
     bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
-        const char* const end = text + length;
-        if (std::find_if(text, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end) {
-            int64_t integer = 0;
-            if (std::from_chars(text, end, integer).ec == std::errc()) return Add(Kind::Integer, integer);
-        }
-        double real = 0;
-        if (std::from_chars(text, end, real).ec == std::errc::result_out_of_range) {
-            // from_chars leaves both a number too large and one too small for a double unread; the C library
-            // tells them apart and turns the small ones into zero.
-            static const locale_t kPlainNumbers = newlocale(LC_NUMERIC_MASK, "C", nullptr);
-            real = strtod_l(std::string(text, length).c_str(), nullptr, kPlainNumbers);
-        }
-        return Double(real);
+        const Number number = NumberOf({text, length});
+        if (const auto* integer = std::get_if<int64_t>(&number)) return Add(Kind::Integer, *integer);
+        return Double(std::get<double>(number));
     }
     bool String(const char* text, rapidjson::SizeType length, bool) {
         if (HasLoneSurrogate({text, length})) return Stop(kLoneSurrogate);
@@ -96,9 +117,6 @@ public:
     bool tooDeep() const { return tooDeep_; }
 
 private:
-    static constexpr std::string_view kLoneSurrogate =
-        "invalid string: \\uDC00..\\uDFFF must follow \\uD800..\\uDBFF";
-
     uint32_t NodeCount() const { return static_cast<uint32_t>(nodes_.size()); }
 
     bool Add(Kind kind, int64_t integer = 0) {
@@ -126,15 +144,7 @@ private:
         return false;
     }
 
-    // The reader checks the UTF-8 of the text but lets an unpaired \uDC00..\uDFFF escape through, encoded as
-    // the bytes ED B0..BF; since the text itself cannot hold those bytes, finding them means such an escape.
-    bool HasLoneSurrogate(std::string_view text) const {
-        if (!hasUnicodeEscapes_) return false;
-        for (size_t at = text.find('\xED'); at != std::string_view::npos; at = text.find('\xED', at + 1)) {
-            if (at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) >= 0xA0) return true;
-        }
-        return false;
-    }
+    bool HasLoneSurrogate(std::string_view text) const { return hasUnicodeEscapes_ && HoldsLoneSurrogate(text); }
 
     // The reader decodes each text in place, in the copy of the text that characters_ holds.
     Slice Keep(std::string_view text) const {
@@ -192,6 +202,12 @@ std::string ProblemOf(rapidjson::ParseErrorCode code, std::string_view text, siz
     }
 }
 
+// Editors on some systems start a UTF-8 file with a byte order mark.
+size_t ByteOrderMarkLength(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    return text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+}
+
 // Says where in the text it went wrong, counted as an editor counts.
 [[noreturn]] void ThrowParseError(std::string_view text, size_t offset, std::string_view problem) {
     offset = std::min(offset, text.size());
@@ -202,14 +218,23 @@ std::string ProblemOf(rapidjson::ParseErrorCode code, std::string_view text, siz
     throw JsonError(fmt::format("parse error at line {}, column {}: {}", line, column, problem));
 }
 
+// Why the reader stopped: nesting too deep, a problem a handler named, or the reader's own.
+[[noreturn]] void ThrowReadError(const rapidjson::ParseResult& result, std::string_view text, size_t skipped,
+                                 bool tooDeep, std::string_view handlerProblem) {
+    if (tooDeep) throw JsonError(fmt::format("nested deeper than {} levels", Document::kMaxDepth));
+    const size_t offset = skipped + result.Offset();
+    const std::string problem = result.Code() == rapidjson::kParseErrorTermination
+                                    ? std::string(handlerProblem)
+                                    : ProblemOf(result.Code(), text, offset);
+    ThrowParseError(text, offset, problem);
+}
+
 }  // namespace
 
 Document::Document(std::string_view text, ReadRule rule) : rule_(rule) {
     if (text.size() >= std::numeric_limits<uint32_t>::max()) throw JsonError("the text is too long");
     nodes_.reserve(text.size() / kCharactersPerValue);
-    // Editors on some systems start a UTF-8 file with a byte order mark.
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    const size_t skipped = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    const size_t skipped = ByteOrderMarkLength(text);
     // Reading in place spares copying every text and number out of the reader; the copy ends in a zero
     // character, which the reader takes for the end, as it takes one inside the text.
     characters_.assign(text.substr(skipped));
@@ -217,14 +242,7 @@ Document::Document(std::string_view text, ReadRule rule) : rule_(rule) {
     Builder builder(*this, text.find("\\u") != std::string_view::npos);
     rapidjson::Reader reader;
     const rapidjson::ParseResult result = reader.Parse<kParseFlags>(stream, builder);
-    if (!result) {
-        if (builder.tooDeep()) throw JsonError(fmt::format("nested deeper than {} levels", kMaxDepth));
-        const size_t offset = skipped + result.Offset();
-        const std::string problem = result.Code() == rapidjson::kParseErrorTermination
-                                        ? std::string(builder.problem())
-                                        : ProblemOf(result.Code(), text, offset);
-        ThrowParseError(text, offset, problem);
-    }
+    if (!result) ThrowReadError(result, text, skipped, builder.tooDeep(), builder.problem());
 }
 
 Value Document::root() const {
@@ -297,6 +315,112 @@ std::string Value::Path() const {
         owner = *child;
     }
     return path;
+}
+
+namespace {
+
+// The reader's events of Validate: the same checks as the Builder's, without keeping a value.
+class Checker {
+public:
+    explicit Checker(std::string_view member) : member_(member) {}
+
+    bool Null() { return Add(Kind::Null); }
+    bool Bool(bool) { return Add(Kind::Bool); }
+    bool Int(int) { return Add(Kind::Integer); }
+    bool Uint(unsigned) { return Add(Kind::Integer); }
+    bool Int64(int64_t) { return Add(Kind::Integer); }
+    bool Uint64(uint64_t) { return Add(Kind::Integer); }
+    bool Double(double value) { return std::isfinite(value) ? Add(Kind::Real) : Stop(kNumberOverflow); }
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+        const Number number = NumberOf({text, length});
+        return std::holds_alternative<int64_t>(number) ? Add(Kind::Integer) : Double(std::get<double>(number));
+    }
+    bool String(const char* text, rapidjson::SizeType length, bool) {
+        if (HoldsLoneSurrogate({text, length})) return Stop(kLoneSurrogate);
+        if (atMember_) outline_.memberText.emplace(text, length);
+        return Add(Kind::Text);
+    }
+    bool Key(const char* name, rapidjson::SizeType length, bool) {
+        if (HoldsLoneSurrogate({name, length})) return Stop(kLoneSurrogate);
+        // The first of several members of the name counts, as Value::Find gives it.
+        atMember_ = depth_ == 1 && !memberSeen_ && !member_.empty() && std::string_view(name, length) == member_;
+        memberSeen_ |= atMember_;
+        return true;
+    }
+    bool StartObject() { return Open(Kind::Object); }
+    bool EndObject(rapidjson::SizeType) { return Close(); }
+    bool StartArray() { return Open(Kind::Array); }
+    bool EndArray(rapidjson::SizeType) { return Close(); }
+
+    const Outline& outline() const { return outline_; }
+    std::string_view problem() const { return problem_; }
+    bool tooDeep() const { return tooDeep_; }
+
+private:
+    bool Add(Kind kind) {
+        if (depth_ == 0) outline_.rootKind = kind;
+        atMember_ = false;
+        return true;
+    }
+    bool Open(Kind kind) {
+        if (depth_ == Document::kMaxDepth) {
+            tooDeep_ = true;
+            return false;
+        }
+        Add(kind);
+        ++depth_;
+        return true;
+    }
+    bool Close() {
+        --depth_;
+        return true;
+    }
+    bool Stop(std::string_view problem) {
+        problem_ = problem;
+        return false;
+    }
+
+    const std::string_view member_;
+    Outline outline_;
+    size_t depth_ = 0;
+    bool atMember_ = false;
+    bool memberSeen_ = false;
+    std::string_view problem_;
+    bool tooDeep_ = false;
+};
+
+// Reads a text where it lies; its end, like a zero character, is the end for the reader.
+class ViewStream {
+public:
+    using Ch = char;
+    explicit ViewStream(std::string_view text) : begin_(text.data()), at_(begin_), end_(begin_ + text.size()) {}
+
+    Ch Peek() const { return at_ == end_ ? '\0' : *at_; }
+    Ch Take() { return at_ == end_ ? '\0' : *at_++; }
+    size_t Tell() const { return static_cast<size_t>(at_ - begin_); }
+    // Never written to: the reader copies what it decodes.
+    Ch* PutBegin() { return nullptr; }
+    void Put(Ch) {}
+    void Flush() {}
+    size_t PutEnd(Ch*) { return 0; }
+
+private:
+    const char* begin_;
+    const char* at_;
+    const char* end_;
+};
+
+}  // namespace
+
+Outline Validate(std::string_view text, std::string_view rootMember) {
+    const size_t skipped = ByteOrderMarkLength(text);
+    ViewStream stream(text.substr(skipped));
+    Checker checker(rootMember);
+    rapidjson::Reader reader;
+    constexpr unsigned kCheckFlags = kParseFlags & ~rapidjson::kParseInsituFlag;
+    const rapidjson::ParseResult result = reader.Parse<kCheckFlags>(stream, checker);
+    if (!result) ThrowReadError(result, text, skipped, checker.tooDeep(), checker.problem());
+    return checker.outline();
 }
 
 }  // namespace engine::json

@@ -23,6 +23,17 @@ enum class Kind : uint8_t { Null, Bool, Integer, Real, Text, Array, Object };
 
 class Value;
 
+// What Validate found of a text.
+struct Outline {
+    Kind rootKind = Kind::Null;
+    // The root object's member of the name asked for, when it is a text.
+    std::optional<std::string> memberText;
+};
+
+// Checks a text by the rules and limits a Document reads it with, keeping only the root's kind and the text
+// of one of its members, so that a large text costs no more than itself. Throws JsonError as Document does.
+Outline Validate(std::string_view text, std::string_view rootMember = {});
+
 // A parsed text. Its values lie in one array in the order of the text, so even a large map costs only a
 // handful of allocations.
 class Document {

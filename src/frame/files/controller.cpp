@@ -4,7 +4,10 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/store/file_system.h"
@@ -54,9 +57,20 @@ private:
     std::map<std::string, Damage> damage_;
 };
 
+// Saves of a scene whose data was replaced on disk.
+struct Seal {
+    bool sealed = false;
+    // The sealing scene's game controller object, or none when there was none: then the next one to be
+    // destroyed ends the seal.
+    engine::WeakRef<engine::GameObject> scene;
+    bool hadScene = false;
+    std::set<std::string> warned;
+};
+
 struct GameFiles {
     LockTable locks;
     DamagedFiles damaged;
+    Seal seal;
     SaveContext saveContext;  // last, so that its thread has ended before the others go
 };
 
@@ -204,8 +218,24 @@ Controller::Found Controller::Load(std::string_view path, const Reader& read) {
     return damaged ? Found::unreadable : Found::nothing;
 }
 
+void Controller::SealSaves() {
+    Seal& seal = State().seal;
+    seal.sealed = true;
+    seal.scene = engine::GameObject::FindWithTag(kGameController);
+    seal.hadScene = static_cast<bool>(seal.scene);
+    seal.warned.clear();
+}
+
 void Controller::Enqueue(std::string_view path, Serializer serialize) {
     const std::string fullpath = GetFullPath(path);
+    if (Seal& seal = State().seal; seal.sealed) {
+        if (seal.scene || !seal.hadScene) {
+            if (seal.warned.insert(fullpath).second)
+                engine::Log::Warning("A save of the replaced game was dropped: " + fullpath);
+            return;
+        }
+        seal = {};
+    }
     const std::string folder = engine::ParentFolder(fullpath);
     const std::shared_ptr<engine::FileSystem> files = Files::Share();
     auto write = [files, &state = State(), fullpath, serialize = std::move(serialize)] {
@@ -260,7 +290,9 @@ std::string Controller::GetFullPath(std::string_view path) {
 }
 
 void Controller::OnDestroy() {
-    if (gameObject().name() == kGameController) State().saveContext.Stop();
+    if (gameObject().name() != kGameController) return;
+    State().saveContext.Stop();
+    if (Seal& seal = State().seal; seal.sealed && !seal.hadScene) seal = {};
 }
 
 }  // namespace emberlore

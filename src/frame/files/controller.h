@@ -58,6 +58,12 @@ public:
         WriteNow(fullpath, [&data] { return engine::json::Write(data); });
     }
 
+    // From now until the game controller object of the running scene is destroyed, after its queue has been
+    // written, every SaveJson is dropped with a warning, once per path: the save on disk was just replaced
+    // (an import, a new game) and the objects of the old scene must not write their state over it.
+    // WriteJsonFile still writes, for the save migration.
+    static void SealSaves();
+
     static void InitializeThread();
     static bool IsSaving();
     // Blocks until the queue is written, for at most 15 s. Throws IoError when it was not.
