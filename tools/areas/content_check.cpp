@@ -211,8 +211,8 @@ private:
         }
     }
 
-    // The first tutorials point at the start's upper left neighbour, and from there at the cell above the
-    // start.
+    // The first tutorials point at the start's upper left neighbour, where the first quest waits, and from
+    // there at the cell above the start.
     void CheckStart(const Hexagon& start) {
         faults_.Require(!positions_.contains(0) || !IsWalkable(cells_[positions_.at(0)]),
                         "cell 0 is walkable, so a new game would start on it");
@@ -224,6 +224,7 @@ private:
         const Enemy* enemy = above ? content_.EnemyOn(*above) : nullptr;
         faults_.Require(enemy && !enemy->elite && enemy->RealLevel(above->enemyLevelBasis) == 1,
                         "there is no weak enemy above the start");
+        if (firstStep && content_.hasQuestList) CheckFirstQuest(content_, firstStep->index, faults_);
     }
 
     const AreaContent& content_;

@@ -270,6 +270,17 @@ void CheckQuests(const AreaContent& content, const QuestGround* ground, Faults& 
     QuestRules(content, ground, faults).Run();
 }
 
+void CheckFirstQuest(const AreaContent& vale, int firstStep, Faults& faults) {
+    const Quest* quest = FindQuest(vale, kFirstQuestId);
+    if (!quest) return;  // a fault of the story
+    faults.Require(quest->startingplace == firstStep,
+                   "quest {} is not offered on the start's upper left neighbour", kFirstQuestId);
+    const ActivityPtr last = quest->process.empty() ? nullptr : quest->process.back();
+    const auto* reward = last ? last->CastActivity<RewardActivity>() : nullptr;
+    faults.Require(reward && reward->kind == "weapon" && reward->rarity == "1",
+                   "quest {} does not end in a weapon of rarity 1", kFirstQuestId);
+}
+
 void CheckStory(const std::vector<AreaContent>& world, std::vector<Faults>& faults) {
     if (world.size() != kAreaCount) return;
     std::map<int, MapLevel> questAreas;

@@ -26,6 +26,10 @@ struct QuestGround {
 // The rules of one area's quest list; the rules on cells and enemies need its ground.
 void CheckQuests(const AreaContent& content, const QuestGround* ground, Faults& faults);
 
+// The vale's first quest, where the first tutorial sends the hero: offered on that cell, it hands him a plain
+// weapon at its end.
+void CheckFirstQuest(const AreaContent& vale, int firstStep, Faults& faults);
+
 // The rules that span the areas' lists; each area's lines go to its own faults, which are in area order.
 void CheckStory(const std::vector<AreaContent>& world, std::vector<Faults>& faults);
 
