@@ -373,6 +373,13 @@ TEST_F(AreasTest, TheStoryIsCheckedAcrossTheAreas) {
          }},
         {"quest 321 cannot be reached from quest 408: Meadow has no main quest",
          [](std::vector<AreaContent>& w) { area(w, desert).quests = DesertList(321); }},
+        {"quest 321 cannot be reached: quest 408 is no main quest",
+         [](std::vector<AreaContent>& w) {
+             area(w, desert).quests = DesertList(321);
+             std::ranges::find_if(w[0].quests, [](const QuestPtr& q) { return q->id == kSword; })
+                 ->get()
+                 ->isMainQuest = false;
+         }},
     };
     const std::vector<AreaContent> shipped = ReadWorld(kContent);
     for (const Case& c : cases) {

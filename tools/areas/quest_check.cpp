@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <optional>
 #include <string>
@@ -68,6 +69,16 @@ bool WritesGoldPlainly(std::string_view text) {
         if (word == "gold") return true;
     }
     return false;
+}
+
+std::vector<const Choice*> ChoicesOf(const Quest& quest) {
+    std::vector<const Choice*> choices;
+    for (const ActivityPtr& step : quest.process) {
+        const auto* decision = step ? step->CastActivity<DecisionActivity>() : nullptr;
+        if (!decision) continue;
+        for (const Choice& choice : decision->choices) choices.push_back(&choice);
+    }
+    return choices;
 }
 
 class QuestRules {
@@ -241,12 +252,8 @@ private:
             auto done = std::make_shared<Quest>();
             done->id = quest->id;
             done->finished = true;
-            for (const ActivityPtr& step : quest->process) {
-                const auto* decision = step ? step->CastActivity<DecisionActivity>() : nullptr;
-                if (!decision) continue;
-                for (const Choice& choice : decision->choices) {
-                    if (!choice.isEnding) done->endings.push_back(choice.id);
-                }
+            for (const Choice* choice : ChoicesOf(*quest)) {
+                if (!choice->isEnding) done->endings.push_back(choice->id);
             }
             before.push_back(std::move(done));
         }
@@ -293,11 +300,7 @@ void CheckStory(const std::vector<AreaContent>& world, std::vector<Faults>& faul
         for (const QuestPtr& quest : content.quests) {
             if (!quest) continue;
             ownIds.insert(quest->id);
-            for (const ActivityPtr& step : quest->process) {
-                const auto* decision = step ? step->CastActivity<DecisionActivity>() : nullptr;
-                if (!decision) continue;
-                for (const Choice& choice : decision->choices) ownChoices.insert(choice.id);
-            }
+            for (const Choice* choice : ChoicesOf(*quest)) ownChoices.insert(choice->id);
         }
         for (int id : ownIds) {
             const auto [earlier, isNew] = questAreas.emplace(id, content.area);
