@@ -19,7 +19,6 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using ::testing::Not;
 
 constexpr char kContent[] = "content";
 
@@ -332,7 +331,7 @@ TEST_F(AreasTest, AQuestListThatDoesNotParseIsOneFault) {
     EXPECT_THAT(CheckArea(content), IsEmpty());
 }
 
-// A desert list of one main quest, on a free cell near its entry.
+// A desert list of one main quest that hands out a little gold.
 std::vector<QuestPtr> DesertList(int id) {
     return engine::json::Read<std::vector<QuestPtr>>(fmt::format(
         R"([{{"id": {}, "isMainQuest": true, "name": "Ende", "startingplace": 0, "process": [{{"type": "reward",
