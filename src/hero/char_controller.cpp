@@ -111,10 +111,13 @@ void CharController::ResetSpec() {
     SaveSkillSpec();
 }
 
+int CharController::ExpForEnemy(const Enemy& enemy, int baseLevel) {
+    return Constants::GetScaleFromLevel(static_cast<float>(enemy.RealLevel(baseLevel)),
+                                        enemy.elite ? kEliteExp : kNormalExp);
+}
+
 int CharController::GainExpForEnemy(const Enemy& enemy) {
-    const int level = enemy.RealLevel(prefs::kCurrentHexagonDifficulty.Get());
-    const int base =
-        Constants::GetScaleFromLevel(static_cast<float>(level), enemy.elite ? kEliteExp : kNormalExp);
+    const int base = ExpForEnemy(enemy, prefs::kCurrentHexagonDifficulty.Get());
     const int exp = SaturateToInt(static_cast<float>(base) * skilledCharacter.experienceGain);
     GainExp(exp);
     return exp;

@@ -28,6 +28,8 @@ public:
     static void RaiseSkillpointChange();
 
     static int NeededExp(int level);
+    // What beating the enemy on a cell of that level basis is worth, before the hero's experience gain.
+    static int ExpForEnemy(const Enemy& enemy, int baseLevel);
 
     void UpdateAttributeValues();
     int GetPoints(int treeIndex) const { return skillSpec.GetPoints(treeIndex); }

@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "areas/content_check.h"
@@ -9,6 +11,7 @@
 #include "engine/json/json.h"
 #include "engine/store/file_system.h"
 #include "support/engine_test.h"
+#include "world/quests/quest.h"
 
 namespace emberlore::areas {
 namespace {
@@ -145,6 +148,247 @@ TEST_F(AreasTest, TheCheckerFindsAJumpInTheLevelsBetweenAreas) {
     world[2].map.properties.level += 2;
     EXPECT_THAT(CheckWorld(world),
                 ::testing::ElementsAre(HasSubstr("Forrest: the enemy levels do not rise")));
+}
+
+// The vale with quests of its own to damage: the shipped ones are shared with the other cases.
+struct QuestVictim : Victim {
+    explicit QuestVictim(const AreaContent& shipped) : Victim{shipped} {
+        quests = engine::json::Read<std::vector<QuestPtr>>(engine::json::Write(shipped.quests));
+    }
+
+    Quest& Get(int id) {
+        return **std::ranges::find_if(quests, [id](const QuestPtr& q) { return q && q->id == id; });
+    }
+    template <class Step>
+    Step& StepOf(int id, size_t stage) {
+        return *Get(id).process.at(stage)->CastActivity<Step>();
+    }
+    DialogPart& Line(int id, size_t stage, size_t line) {
+        return StepOf<TextActivity>(id, stage).dialog.at(line);
+    }
+};
+
+// Quests of the vale's list, by what they hold.
+constexpr int kSword = 408;    // a dialog, then a weapon
+constexpr int kRats = 409;     // a defeat step at 1
+constexpr int kOgre = 410;     // a decision at 1 whose first branch asks for gold
+constexpr int kGrave = 411;    // a quest enemy at 1
+constexpr int kHens = 401;     // two cells to visit at 1
+constexpr int kHenCell = 413;  // one of them
+
+TEST_F(AreasTest, TheQuestCheckerFindsEachKindOfFault) {
+    struct Case {
+        const char* fault;
+        void (*damage)(QuestVictim&);
+    };
+    const Case cases[] = {
+        {"entry 14 of the quest list is no quest", [](QuestVictim& v) { v.quests.push_back(nullptr); }},
+        {"quest id 408 is taken twice", [](QuestVictim& v) { v.Get(kRats).id = kSword; }},
+        {"quest 409: its prerequisite names quest 77, which is not of this area",
+         [](QuestVictim& v) { v.Get(kRats).prequests.front().id = 77; }},
+        {"quest 408: it starts on cell 0, which is no free cell",
+         [](QuestVictim& v) { v.Get(kSword).startingplace = 0; }},
+        {"quest 408: it starts on cell 9999,", [](QuestVictim& v) { v.Get(kSword).startingplace = 9999; }},
+        {"quest 408: it starts on cell 513,",  // the rat above the start
+         [](QuestVictim& v) { v.Get(kSword).startingplace = 513; }},
+        {"quest 408: it starts on cell 529,",
+         [](QuestVictim& v) { v.Codes()[v.Get(kSword).startingplace] = MapJson::kBlockadeCode; }},
+        {"quest 408 is not offered on the start's upper left neighbour",
+         [](QuestVictim& v) { v.Get(kSword).startingplace = 530; }},
+        {"quest 408 does not end in a weapon of rarity 1",
+         [](QuestVictim& v) { v.StepOf<RewardActivity>(kSword, 1).rarity = "2"; }},
+        {"quest 408 does not end in a weapon of rarity 1",
+         [](QuestVictim& v) { v.StepOf<RewardActivity>(kSword, 1).kind = "armor"; }},
+        {"quest 408: it has no steps", [](QuestVictim& v) { v.Get(kSword).process.clear(); }},
+        {"quest 408, step 2: it reads as no step",
+         [](QuestVictim& v) { v.Get(kSword).process.push_back(std::make_shared<TextActivity>()); }},
+        {"quest 408, step 2: its type fail is no kind of step",
+         [](QuestVictim& v) { v.Get(kSword).process.push_back(std::make_shared<EndingActivity>("fail")); }},
+        {"quest 401, step 1: cell 413 is named twice",
+         [](QuestVictim& v) {
+             v.StepOf<LocationActivity>(kHens, 1).tiles = {kHenCell, kHenCell};
+         }},
+        {"quest 401, step 1: cell 0 is no walkable cell",
+         [](QuestVictim& v) { v.StepOf<LocationActivity>(kHens, 1).tiles.push_back(0); }},
+        {"quest 401, step 1: it has no cell",
+         [](QuestVictim& v) { v.StepOf<LocationActivity>(kHens, 1).tiles = {}; }},
+        {"quest 401, step 1: cell 413 holds a blockade",
+         [](QuestVictim& v) { v.Codes()[kHenCell] = MapJson::kBlockadeCode; }},
+        {"quest 411, step 1: its enemy has the id 7",
+         [](QuestVictim& v) { v.StepOf<LocationActivity>(kGrave, 1).enemy.id = 7; }},
+        {"quest 411, step 1: its enemy has no image",
+         [](QuestVictim& v) { v.StepOf<LocationActivity>(kGrave, 1).enemy.image = "-"; }},
+        {"quest 411, step 1: its enemy has no text in pt",
+         [](QuestVictim& v) { v.StepOf<LocationActivity>(kGrave, 1).enemy.translations.erase("pt"); }},
+        {"quest 409, step 1: enemy 77 stands on no cell",
+         [](QuestVictim& v) { v.StepOf<ActionActivity>(kRats, 1).enemyId = 77; }},
+        {"quest 409, step 1: it asks for 0 defeats",
+         [](QuestVictim& v) { v.StepOf<ActionActivity>(kRats, 1).count = 0; }},
+        {"quest 410, step 1: the choice id 3 is 0 to 3 or taken",
+         [](QuestVictim& v) { v.StepOf<DecisionActivity>(kOgre, 1).choices[0].id = 3; }},
+        {"quest 410, step 1: the choice id 4101 is 0 to 3 or taken",
+         [](QuestVictim& v) { v.StepOf<DecisionActivity>(kOgre, 1).choices[1].id = 4101; }},
+        {"quest 410, step 1: the decision has no choices",
+         [](QuestVictim& v) { v.StepOf<DecisionActivity>(kOgre, 1).choices.clear(); }},
+        {"quest 410, step 1: the jump 7 is no stage",
+         [](QuestVictim& v) { v.StepOf<DecisionActivity>(kOgre, 1).choices[2].jump = "7"; }},
+        {"quest 410, step 1: the jump -1 is no stage",
+         [](QuestVictim& v) { v.StepOf<DecisionActivity>(kOgre, 1).choices[2].jump = "-1"; }},
+        {"quest 410, step 1: the joint 5a is no stage",
+         [](QuestVictim& v) { v.StepOf<DecisionActivity>(kOgre, 1).joint = "5a"; }},
+        {"quest 408, step 1: the rarity 5 is not 1 to 4",
+         [](QuestVictim& v) { v.StepOf<RewardActivity>(kSword, 1).rarity = "5"; }},
+        {"quest 408, step 1: the rarity  is not 1 to 4",
+         [](QuestVictim& v) { v.StepOf<RewardActivity>(kSword, 1).rarity = ""; }},
+        {"quest 408, step 1: the kind shield is no reward",
+         [](QuestVictim& v) { v.StepOf<RewardActivity>(kSword, 1).kind = "shield"; }},
+        {"quest 410, step 0: line 0 in fr does not write its gold as NN$",
+         [](QuestVictim& v) {
+             v.Line(kOgre, 0, 0).translations["fr"] = "Des navets, 30 $ chez le fermier.";
+         }},
+        {"quest 410, step 0: line 0 in en does not write its gold",
+         [](QuestVictim& v) {
+             v.Line(kOgre, 0, 0).translations["en"] = "Turnips, 30 gold at the farmer’s.";
+         }},
+        {"quest 410, step 0: line 0 in ru does not write its gold",
+         [](QuestVictim& v) { v.Line(kOgre, 0, 0).translations["ru"] = "Репа, 40$ у фермера."; }},
+        {"quest 408, step 0: line 1 in de does not write its gold",
+         [](QuestVictim& v) { v.Line(kSword, 0, 1).message = "Ein Schwert für $!"; }},
+        {"quest 408: the name has no text in uk",
+         [](QuestVictim& v) { v.Get(kSword).translations.erase("uk"); }},
+        {"quest 408: the name has no text in de", [](QuestVictim& v) { v.Get(kSword).name.clear(); }},
+        {"quest 408, step 0: the partner has no text in id",
+         [](QuestVictim& v) { v.StepOf<TextActivity>(kSword, 0).translations["id"] = ""; }},
+        {"quest 408, step 0: line 2 has no text in tr",
+         [](QuestVictim& v) { v.Line(kSword, 0, 2).translations.erase("tr"); }},
+        {"quest 410, step 1: choice 4102 has no text in it",
+         [](QuestVictim& v) { v.StepOf<DecisionActivity>(kOgre, 1).choices[1].translations.erase("it"); }},
+        {"quest 408, step 0: the partner image Images/Enemies/unicorn has no portrait",
+         [](QuestVictim& v) { v.StepOf<TextActivity>(kSword, 0).partnerImage = "Images/Enemies/unicorn"; }},
+        {"quest 408, step 0: the partner image noVariant has no portrait",
+         [](QuestVictim& v) { v.StepOf<TextActivity>(kSword, 0).partnerImage = "noVariant"; }},
+        {"quest 410: the main quests before it do not meet its prerequisites",
+         [](QuestVictim& v) { v.Get(kOgre).prequests.front().id = 412; }},
+        {"quest 410: the main quests before it",  // a main quest waits for one that runs
+         [](QuestVictim& v) { v.Get(kOgre).prequests.front().ending = Prequest::kRunning; }},
+        {"quest 411: the main quests before it",  // the story goes on after the ending choice too
+         [](QuestVictim& v) { v.Get(kGrave).prequests.front().ending = 4103; }},
+        {"more than the",
+         [](QuestVictim& v) {
+             auto defeat = std::make_shared<ActionActivity>(v.StepOf<ActionActivity>(kRats, 1));
+             v.Get(kRats).process.insert(v.Get(kRats).process.begin() + 1, defeat);
+         }},
+    };
+    const AreaContent shipped = ReadWorld(kContent).front();
+    for (const Case& c : cases) {
+        QuestVictim victim(shipped);
+        c.damage(victim);
+        EXPECT_THAT(CheckArea(victim), Contains(HasSubstr(c.fault))) << c.fault;
+    }
+}
+
+TEST_F(AreasTest, TheQuestCheckerAcceptsWhatTheGameTakes) {
+    struct Case {
+        const char* what;
+        void (*change)(QuestVictim&);
+    };
+    const Case cases[] = {
+        {"a portrait named with its folder and extension",
+         [](QuestVictim& v) {
+             v.StepOf<TextActivity>(kSword, 0).partnerImage = "Images/Enemies/Alter_Mann.png";
+         }},
+        {"the hero's own portrait",
+         [](QuestVictim& v) { v.StepOf<TextActivity>(kSword, 0).partnerImage = "bettler"; }},
+        {"a blockade that the step removes",
+         [](QuestVictim& v) {
+             v.Codes()[kHenCell] = MapJson::kBlockadeCode;
+             v.StepOf<LocationActivity>(kHens, 1).overwriteEnemy = true;
+         }},
+        {"a main quest that needs a choice that does not end the one before",
+         [](QuestVictim& v) { v.Get(kGrave).prequests.front().ending = 4101; }},
+    };
+    const AreaContent shipped = ReadWorld(kContent).front();
+    for (const Case& c : cases) {
+        QuestVictim victim(shipped);
+        c.change(victim);
+        EXPECT_THAT(CheckArea(victim), IsEmpty()) << c.what;
+    }
+}
+
+TEST_F(AreasTest, AQuestListThatDoesNotParseIsOneFault) {
+    AreaContent content = ReadWorld(kContent).front();
+    WriteDataFile("JSON/Quests/quests_00.json",
+                  R"([{"id": 408, "process": [{"type": "text", "dialog": 5}]}])");
+    ReadQuests(DataPath(""), content);
+    const std::vector<std::string> faults = CheckArea(content);
+    ASSERT_THAT(faults, ::testing::SizeIs(1));
+    EXPECT_THAT(faults.front(), HasSubstr("Vale: the quest list does not parse"));
+
+    // An area whose story is not written yet has nothing to check.
+    std::filesystem::remove(DataPath("JSON/Quests/quests_00.json"));
+    ReadQuests(DataPath(""), content);
+    EXPECT_FALSE(content.hasQuestList);
+    EXPECT_THAT(CheckArea(content), IsEmpty());
+}
+
+// A desert list of one main quest that hands out a little gold.
+std::vector<QuestPtr> DesertList(int id) {
+    return engine::json::Read<std::vector<QuestPtr>>(fmt::format(
+        R"([{{"id": {}, "isMainQuest": true, "name": "Ende", "startingplace": 0, "process": [{{"type": "reward",
+             "rarity": "1", "kind": "money", "amount": 5}}]}}])",
+        id));
+}
+
+TEST_F(AreasTest, TheStoryIsCheckedAcrossTheAreas) {
+    using enum MapLevel;
+    struct Case {
+        const char* fault;
+        void (*damage)(std::vector<AreaContent>&);
+    };
+    static const auto area = [](std::vector<AreaContent>& world, MapLevel level) -> AreaContent& {
+        AreaContent& content = world[static_cast<size_t>(level)];
+        content.hasQuestList = true;
+        return content;
+    };
+    const Case cases[] = {
+        {"Vale: quest 408 is not in the vale",
+         [](std::vector<AreaContent>& w) {
+             std::erase_if(w[0].quests, [](const QuestPtr& q) { return q->id == 408; });
+         }},
+        {"Meadow: quest id 401 is taken in Vale already",
+         [](std::vector<AreaContent>& w) { area(w, meadows).quests.push_back(w[0].quests.front()); }},
+        {"the choice id 4101 is taken in Vale already",
+         [](std::vector<AreaContent>& w) {
+             QuestPtr copy = engine::json::Read<QuestPtr>(engine::json::Write(QuestVictim(w[0]).Get(kOgre)));
+             copy->id = 9410;
+             area(w, meadows).quests.push_back(copy);
+         }},
+        {"quest 321 is not in the desert",
+         [](std::vector<AreaContent>& w) { area(w, desert).quests = DesertList(320); }},
+        {"quest 321 is not the desert's last main quest",
+         [](std::vector<AreaContent>& w) {
+             area(w, desert).quests = DesertList(321);
+             area(w, desert).quests.push_back(DesertList(322).front());
+         }},
+        {"quest 321 cannot be reached from quest 408: Meadow has no main quest",
+         [](std::vector<AreaContent>& w) { area(w, desert).quests = DesertList(321); }},
+        {"quest 321 cannot be reached: quest 408 is no main quest",
+         [](std::vector<AreaContent>& w) {
+             area(w, desert).quests = DesertList(321);
+             std::ranges::find_if(w[0].quests, [](const QuestPtr& q) { return q->id == kSword; })
+                 ->get()
+                 ->isMainQuest = false;
+         }},
+    };
+    const std::vector<AreaContent> shipped = ReadWorld(kContent);
+    for (const Case& c : cases) {
+        std::vector<AreaContent> world = shipped;
+        for (AreaContent& content : world) {
+            content.quests = engine::json::Read<std::vector<QuestPtr>>(engine::json::Write(content.quests));
+        }
+        c.damage(world);
+        EXPECT_THAT(CheckWorld(world), Contains(HasSubstr(c.fault))) << c.fault;
+    }
 }
 
 }  // namespace

@@ -42,11 +42,26 @@ std::vector<Enemy> ReadEnemies(const std::string& folder, MapLevel area) {
     return ReadFile<std::vector<Enemy>>(FileOf(folder, area_paths::Enemies(static_cast<int>(area))));
 }
 
+void ReadQuests(const std::string& folder, AreaContent& content) {
+    const std::string file = FileOf(folder, area_paths::Quests(static_cast<int>(content.area)));
+    content.hasQuestList = engine::Files::Get().Exists(file);
+    content.quests.clear();
+    content.questListFault.clear();
+    if (!content.hasQuestList) return;
+    try {
+        content.quests = engine::json::Read<std::vector<QuestPtr>>(engine::Files::Get().ReadAll(file));
+    } catch (const std::exception& error) {
+        content.questListFault = error.what();
+    }
+}
+
 std::vector<AreaContent> ReadWorld(const std::string& folder) {
     std::vector<AreaContent> world;
     for (int number = 0; number < kAreaCount; ++number) {
         const auto area = static_cast<MapLevel>(number);
-        world.push_back({area, ReadFile<MapJson>(TemplateFile(folder, area)), ReadEnemies(folder, area)});
+        AreaContent& content = world.emplace_back(
+            AreaContent{area, ReadFile<MapJson>(TemplateFile(folder, area)), ReadEnemies(folder, area)});
+        ReadQuests(folder, content);
     }
     return world;
 }

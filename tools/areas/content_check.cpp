@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "areas/calm.h"
 #include "areas/cell_graph.h"
+#include "areas/faults.h"
+#include "areas/quest_check.h"
+#include "hero/char_controller.h"
 #include "shared/language_settings.h"
 
 namespace emberlore::areas {
@@ -33,22 +37,6 @@ std::set<int> ExpectedTargets(MapLevel area) {
     if (area < MapLevel::desert) targets.insert(number + 1);
     return targets;
 }
-
-class Faults {
-public:
-    explicit Faults(MapLevel area) : name_(kAreaResourceNames.at(static_cast<size_t>(area))) {}
-
-    template <class... Args>
-    void Require(bool holds, fmt::format_string<Args...> otherwise, Args&&... args) {
-        if (holds) return;
-        lines.push_back(fmt::format("{}: {}", name_, fmt::format(otherwise, std::forward<Args>(args)...)));
-    }
-
-    std::vector<std::string> lines;
-
-private:
-    std::string_view name_;
-};
 
 bool HasNameIn(std::string_view language, const Enemy& enemy) {
     if (language == LanguageSettings::German) return !enemy.name.empty();
@@ -117,9 +105,27 @@ public:
         const std::vector<int> entries =
             CellsWhere([&](const Hexagon& cell) { return cell.travelTo == cameFrom; });
         if (entries.empty()) return;
+        entry_ = entries.front();
         CheckWays(entries.front());
         CheckCalm(entries.front());
         if (content_.area == MapLevel::vale) CheckStart(cells_[entries.front()]);
+    }
+
+    // Null when the area has no entry to reach its cells from.
+    std::optional<QuestGround> Ground() const {
+        if (!entry_) return std::nullopt;
+        const Flood reached = FloodFrom(graph_, {*entry_}, [this](int at) { return IsWalkable(cells_[at]); });
+        QuestGround ground;
+        for (size_t position = 0; position < cells_.size(); ++position) {
+            const Hexagon& cell = cells_[position];
+            const Enemy* enemy = content_.EnemyOn(cell);
+            ground.cells[cell.index] = {IsWalkable(cell), reached.steps[position] != kUnreached,
+                                        enemy != nullptr, cell.HasBlockade(), cell.enemyLevelBasis};
+            if (!enemy) continue;
+            ground.placedEnemyIds.insert(enemy->id);
+            ground.clearingExp += CharController::ExpForEnemy(*enemy, cell.enemyLevelBasis);
+        }
+        return ground;
     }
 
 private:
@@ -205,8 +211,8 @@ private:
         }
     }
 
-    // The first tutorials point at the start's upper left neighbour, and from there at the cell above the
-    // start.
+    // The first tutorials point at the start's upper left neighbour, where the first quest waits, and from
+    // there at the cell above the start.
     void CheckStart(const Hexagon& start) {
         faults_.Require(!positions_.contains(0) || !IsWalkable(cells_[positions_.at(0)]),
                         "cell 0 is walkable, so a new game would start on it");
@@ -218,6 +224,7 @@ private:
         const Enemy* enemy = above ? content_.EnemyOn(*above) : nullptr;
         faults_.Require(enemy && !enemy->elite && enemy->RealLevel(above->enemyLevelBasis) == 1,
                         "there is no weak enemy above the start");
+        if (firstStep && content_.hasQuestList) CheckFirstQuest(content_, firstStep->index, faults_);
     }
 
     const AreaContent& content_;
@@ -225,6 +232,7 @@ private:
     const std::vector<Hexagon> cells_;
     std::map<int, int> positions_;  // by cell index
     CellGraph graph_;
+    std::optional<int> entry_;  // the position of the signpost the hero arrives by
 };
 
 Faults FaultsOf(const AreaContent& content) {
@@ -232,10 +240,14 @@ Faults FaultsOf(const AreaContent& content) {
     CheckEnemyList(content.enemies, faults);
     const bool hasAllLayers = HasAllLayers(content.map);
     faults.Require(hasAllLayers, "a layer is missing or does not cover the grid");
+    std::optional<QuestGround> ground;
     if (hasAllLayers) {
         CheckCodes(content, faults);
-        LevelCheck(content, faults).Run();
+        LevelCheck check(content, faults);
+        check.Run();
+        ground = check.Ground();
     }
+    if (content.hasQuestList) CheckQuests(content, ground ? &*ground : nullptr, faults);
     return faults;
 }
 
@@ -246,16 +258,19 @@ std::vector<std::string> CheckArea(const AreaContent& content) {
 }
 
 std::vector<std::string> CheckWorld(const std::vector<AreaContent>& world) {
-    std::vector<std::string> lines;
+    std::vector<Faults> areaFaults;
     int levelReached = 1;
     for (const AreaContent& content : world) {
-        Faults faults = FaultsOf(content);
+        Faults& faults = areaFaults.emplace_back(FaultsOf(content));
         const auto& levels = content.map.properties;
         faults.Require(levels.level == levelReached && levels.maxLevel > levels.level,
                        "the enemy levels do not rise from {}, where the area before ends", levelReached);
         levelReached = levels.maxLevel;
-        lines.insert(lines.end(), faults.lines.begin(), faults.lines.end());
     }
+    CheckStory(world, areaFaults);
+    std::vector<std::string> lines;
+    for (const Faults& faults : areaFaults)
+        lines.insert(lines.end(), faults.lines.begin(), faults.lines.end());
     return lines;
 }
 
