@@ -17,10 +17,12 @@
 #include "hero/difficulty_views.h"
 #include "items/merchant_manager.h"
 #include "sounds/sounds.h"
+#include "world/dialog_controller.h"
 #include "world/hexagon_avatar.h"
 #include "world/hexagon_fast_travel.h"
 #include "world/hexagon_game.h"
 #include "world/hexagon_markers.h"
+#include "world/quest_views.h"
 #include "world/reward_controller.h"
 
 namespace emberlore {
@@ -38,6 +40,8 @@ void InstallGame(engine::Engine& engine) {
     RegisterEmptyViews(engine.templates());
     RegisterDifficultyTemplates(engine.templates());
     RegisterMapPanelTemplates(engine.templates());
+    RegisterDialogTemplate(engine.templates());
+    RegisterQuestViewTemplates(engine.templates());
     RegisterItemViewTemplates(engine.templates());
     engine.templates().Register(HexagonGame::kTemplate, HexagonGame::Build);
     engine.templates().Register(HexagonEnemy::kTemplate, HexagonEnemy::Build);

@@ -46,6 +46,11 @@ void HookUpItems() {
         const ItemController* items = Items();
         return items ? items->inventory.CalculateAverageItemLevel() : -1;
     };
+    QuestServices().chestImage = [] {
+        const ItemController* items = Items();
+        const ItemPtr chest = items ? items->inventory.GetEquippedItem(ItemType::chest) : nullptr;
+        return chest ? chest->image : std::string();
+    };
     ItemServices().addItemLevel = [](int score) { LeaderboardController::AddItemLevel(score); };
 
     RewardItems& rewards = RewardItemServices();
@@ -78,6 +83,7 @@ void HookUpHero() {
         return hero ? hero->GainExpForEnemy(enemy) : 0;
     };
     map.addDifficultyProgress = [] { Difficulty::GetDifficulty().AddProgress(); };
+    map.resetDifficultyProgress = [] { Difficulty::GetDifficulty().ResetProgress(); };
     // The narrator's lessons come first once they are built; until then only the news of a difficulty is due.
     map.checkTutorials = [] {
         if (Difficulty::GetDifficulty().ShowUnlock()) UnlockDifficultyPanel::TryInitialize();

@@ -10,6 +10,9 @@ inline constexpr char kWeaponFolder[] = "Images/Weapons/";
 // fighter's portrait, and the picture of the armour that dresses the hero in the skin.
 inline constexpr char kEnemyFolder[] = "Images/Enemies/";
 
+// The elder who brings a fallen hero back.
+inline constexpr char kElder[] = "Images/Enemies/Alter_Mann";
+
 inline constexpr int kSide = 256;
 
 }  // namespace emberlore::item_pictures

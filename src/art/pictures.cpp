@@ -10,6 +10,7 @@ void RegisterPictures() {
     RegisterMapPictures();
     RegisterScenePictures();
     RegisterItemPictures();
+    RegisterDialogPictures();
 }
 
 }  // namespace emberlore::art

@@ -12,5 +12,6 @@ void RegisterTilePictures();
 void RegisterMapPictures();
 void RegisterScenePictures();
 void RegisterItemPictures();
+void RegisterDialogPictures();
 
 }  // namespace emberlore::art

@@ -43,8 +43,7 @@ TEST_F(ScreensTest, ViewsThatTheSideMenuDoesNotStandForLeadBackToTheMap) {
     Tap("SideMenu/LevelButton");
     EXPECT_EQ(ShownView(), "Level");
 
-    for (ViewIndex view : {ViewIndex::dialog, ViewIndex::decision, ViewIndex::money,
-                           ViewIndex::skinShop, ViewIndex::combat}) {
+    for (ViewIndex view : {ViewIndex::skinShop, ViewIndex::combat}) {
         OpenView(view);
         if (view == ViewIndex::combat) menu().combatHexagon = GameObject::Create("Cell");
         Tap((std::string(ViewName(view)) + "/Sheet/Back").c_str());
