@@ -21,16 +21,25 @@ void SpeechBubble(Painter& p, size_t index) {
     const float height = kSizes[index].height;
     const float bottom = height - kTailHeight;
     const float tailRoot = 0.16f * width;
-    const Path sheet = Path::Rectangle({6, 6, width - 12, bottom - 6}, 38);
-    const Path tail = Path()
-                          .MoveTo({tailRoot, bottom - 20})
-                          .QuadTo({tailRoot - 6, bottom + 24}, {10, height - 6})
-                          .QuadTo({tailRoot + 40, bottom + 18}, {tailRoot + 62, bottom - 20})
-                          .Close();
-    Path whole = sheet;
-    whole.Append(tail);
+    // One outline around the sheet and its tail, so that no seam runs across the tail's root.
+    constexpr float kCorner = 38.0f;
+    const float left = 6, top = 6, right = width - 6;
+    const Path whole = Path()
+                           .MoveTo({left + kCorner, top})
+                           .LineTo({right - kCorner, top})
+                           .QuadTo({right, top}, {right, top + kCorner})
+                           .LineTo({right, bottom - kCorner})
+                           .QuadTo({right, bottom}, {right - kCorner, bottom})
+                           .LineTo({tailRoot + 74, bottom})
+                           .QuadTo({tailRoot + 30, bottom + 34}, {14, height - 6})
+                           .QuadTo({tailRoot + 2, bottom + 24}, {tailRoot, bottom})
+                           .LineTo({left + kCorner, bottom})
+                           .QuadTo({left, bottom}, {left, bottom - kCorner})
+                           .LineTo({left, top + kCorner})
+                           .QuadTo({left, top}, {left + kCorner, top})
+                           .Close();
     Inked(p, whole, Vertical(0, height, Lit(palette::kParchment, 0.3f), palette::kParchment), 4);
-    InnerShade(p, sheet, palette::kOldParchment.WithAlpha(0.5f), 18);
+    InnerShade(p, whole, palette::kOldParchment.WithAlpha(0.5f), 18);
     p.Stroke(Path::Rectangle({16, 14, width - 32, 10}, 5), Color::White().WithAlpha(0.35f), 3);
 }
 

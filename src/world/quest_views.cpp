@@ -86,7 +86,7 @@ void DecisionManager::AddButton(const std::string& text, int choice) {
     button.Width(kChoiceWidth);
     // The arrow marks the answers that decide; putting it off has none.
     const auto marker = button.Picture("Marker", inventory_pictures::kEquippedArrow)
-                            .At(anchor::kLeft, {36, 0}, {52, 52})
+                            .At(anchor::kLeft, {36 + 52, 0}, {52, 52})
                             .Tint(palette::kWood)
                             .IgnoreLayout();
     marker.object().transform().SetLocalScale({-1.0f, 1.0f, 1.0f});
@@ -311,7 +311,7 @@ void Questmanager::Build(GameObject& root) {
     constexpr float kListWidth = 500.0f;
     const Box sheet = BuildViewFrame(root, GameTexts::UIViewTitle::Quests, kSheet, SideMenu::kWidth);
 
-    const float listTop = kBelowTitle - 40;
+    const float listTop = kBelowTitle;
     const auto toggle = sheet.Toggle("Finished", GameTexts::UIQuests::Finished,
                                      [manager](bool value) { manager->ToggleChange(value); })
                             .At(anchor::kTopLeft, {theme::kPanelPadding, -listTop}, {kListWidth, 80});
