@@ -82,9 +82,12 @@ void RegisterDialogPictures() {
         engine::Picture picture{.width = static_cast<int>(kSizes[index].width),
                                 .height = static_cast<int>(kSizes[index].height),
                                 .draw = [index](Painter& p) {
-                                    if (index < 4) SpeechBubble(p, index);
-                                    else if (index == 4) NarratorScroll(p);
-                                    else ThoughtCloud(p);
+                                    if (index < 4)
+                                        SpeechBubble(p, index);
+                                    else if (index == 4)
+                                        NarratorScroll(p);
+                                    else
+                                        ThoughtCloud(p);
                                 }};
         engine::Pictures().Register(dialog_pictures::kSpeechBubbles[index], std::move(picture));
     }

@@ -113,35 +113,56 @@ engine::Picture Portrait(CombatSkin skin) {
 
 // The old man who brings the fallen hero back: a bald head with a white fringe, bushy brows, a long beard
 // over a hooded robe; facing left like the skins' portraits.
+void PaintElder(Painter& p) {
+    constexpr Color kRobe = Color::Hex(0x5B4A7A);
+    constexpr Color kSkin = Color::Hex(0xE2B48E);
+    constexpr Color kHair = Color::Hex(0xE9E6DF);
+    Form(p,
+         Path()
+             .MoveTo({18, 256})
+             .CubicTo({22, 190}, {70, 168}, {128, 166})
+             .CubicTo({186, 168}, {234, 190}, {238, 256})
+             .Close(),
+         kRobe, 4);
+    Form(p, Path().MoveTo({60, 196}).QuadTo({128, 120}, {196, 196}).QuadTo({128, 172}, {60, 196}).Close(),
+         Shaded(kRobe, 0.25f), 3);
+    Form(p, Path::Ellipse({126, 104}, {50, 60}), kSkin, 4);
+    Form(p, Path::Ellipse({178, 112}, {9, 15}), kSkin, 3);
+    Form(p, Puffs({{{176, 82}, 14}, {{180, 100}, 12}, {{80, 82}, 12}, {{76, 100}, 11}}), kHair, 3);
+    // The beard hangs from the cheeks to the chest, longer than the face.
+    Form(p,
+         Path()
+             .MoveTo({80, 118})
+             .CubicTo({74, 170}, {96, 222}, {118, 246})
+             .QuadTo({126, 230}, {136, 244})
+             .CubicTo({160, 216}, {176, 168}, {170, 118})
+             .QuadTo({126, 140}, {80, 118})
+             .Close(),
+         kHair, 3.5f);
+    p.Stroke(Path().MoveTo({104, 150}).QuadTo({108, 190}, {118, 226}), Shaded(kHair, 0.25f), 2);
+    p.Stroke(Path().MoveTo({146, 150}).QuadTo({144, 190}, {134, 222}), Shaded(kHair, 0.25f), 2);
+    Form(p,
+         Path()
+             .MoveTo({92, 130})
+             .QuadTo({116, 118}, {126, 128})
+             .QuadTo({138, 118}, {160, 130})
+             .QuadTo({126, 140}, {92, 130})
+             .Close(),
+         kHair, 2.5f);
+    Form(p, Path().MoveTo({114, 96}).QuadTo({94, 116}, {104, 124}).QuadTo({118, 128}, {120, 116}).Close(),
+         Shaded(kSkin, 0.1f), 2.5f);
+    for (const float x : {94.0f, 140.0f}) {
+        p.Fill(Path::Ellipse({x, 96}, {5, 6}), palette::kInk);
+        Form(p,
+             Path().MoveTo({x - 16, 84}).QuadTo({x, 74}, {x + 14, 86}).QuadTo({x, 82}, {x - 16, 84}).Close(),
+             kHair, 2);
+    }
+    p.Stroke(Path().MoveTo({104, 60}).QuadTo({118, 54}, {134, 58}), Shaded(kSkin, 0.3f), 2);
+    p.Stroke(Path().MoveTo({100, 70}).QuadTo({120, 64}, {142, 68}), Shaded(kSkin, 0.3f), 2);
+}
+
 engine::Picture ElderPortrait() {
-    return Square([](Painter& p) {
-        constexpr Color kRobe = Color::Hex(0x5B4A7A);
-        constexpr Color kSkin = Color::Hex(0xE2B48E);
-        constexpr Color kHair = Color::Hex(0xE9E6DF);
-        Form(p, Path().MoveTo({18, 256}).CubicTo({22, 190}, {70, 168}, {128, 166})
-                    .CubicTo({186, 168}, {234, 190}, {238, 256}).Close(), kRobe, 4);
-        Form(p, Path().MoveTo({60, 196}).QuadTo({128, 120}, {196, 196}).QuadTo({128, 172}, {60, 196}).Close(),
-             Shaded(kRobe, 0.25f), 3);
-        Form(p, Path::Ellipse({126, 104}, {50, 60}), kSkin, 4);
-        Form(p, Path::Ellipse({178, 112}, {9, 15}), kSkin, 3);
-        Form(p, Puffs({{{176, 82}, 14}, {{180, 100}, 12}, {{80, 82}, 12}, {{76, 100}, 11}}), kHair, 3);
-        // The beard hangs from the cheeks to the chest, longer than the face.
-        Form(p, Path().MoveTo({80, 118}).CubicTo({74, 170}, {96, 222}, {118, 246})
-                    .QuadTo({126, 230}, {136, 244}).CubicTo({160, 216}, {176, 168}, {170, 118})
-                    .QuadTo({126, 140}, {80, 118}).Close(), kHair, 3.5f);
-        p.Stroke(Path().MoveTo({104, 150}).QuadTo({108, 190}, {118, 226}), Shaded(kHair, 0.25f), 2);
-        p.Stroke(Path().MoveTo({146, 150}).QuadTo({144, 190}, {134, 222}), Shaded(kHair, 0.25f), 2);
-        Form(p, Path().MoveTo({92, 130}).QuadTo({116, 118}, {126, 128}).QuadTo({138, 118}, {160, 130})
-                    .QuadTo({126, 140}, {92, 130}).Close(), kHair, 2.5f);
-        Form(p, Path().MoveTo({112, 98}).LineTo({100, 122}).LineTo({114, 122}).Close(), Shaded(kSkin, 0.1f), 2.5f);
-        for (const float x : {94.0f, 140.0f}) {
-            p.Fill(Path::Ellipse({x, 96}, {5, 6}), palette::kInk);
-            Form(p, Path().MoveTo({x - 16, 84}).QuadTo({x, 74}, {x + 14, 86}).QuadTo({x, 82}, {x - 16, 84}).Close(),
-                 kHair, 2);
-        }
-        p.Stroke(Path().MoveTo({104, 60}).QuadTo({118, 54}, {134, 58}), Shaded(kSkin, 0.3f), 2);
-        p.Stroke(Path().MoveTo({100, 70}).QuadTo({120, 64}, {142, 68}), Shaded(kSkin, 0.3f), 2);
-    });
+    return Square([](Painter& p) { p.At({-38.4f, -51.0f}, {1.3f, 1.3f}, 0, [&] { PaintElder(p); }); });
 }
 
 // The text colours of the displayed rarities, which the item names on the tiles are written in.

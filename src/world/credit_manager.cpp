@@ -65,9 +65,11 @@ void BuildCreditsScene() {
     root->AddComponent<LoadingManager>();
     auto* credits = root->AddComponent<CreditManager>();
     const Box sheet = BuildViewFrame(*root, GameTexts::UISettings::Credits, kSheetSize, 0.0f);
-    const auto view = sheet.ScrollView("Scroll").Stretch(
-        {.left = theme::kPanelPadding, .bottom = 2 * theme::kPanelPadding + theme::kButtonSize.y,
-         .right = theme::kPanelPadding, .top = kBelowTitle});
+    const auto view =
+        sheet.ScrollView("Scroll").Stretch({.left = theme::kPanelPadding,
+                                            .bottom = 2 * theme::kPanelPadding + theme::kButtonSize.y,
+                                            .right = theme::kPanelPadding,
+                                            .top = kBelowTitle});
     credits->scrollRect = view;
     // Room above and below, so that the names rise in from the bottom and leave at the top.
     const auto content = view.Content().Padding({.bottom = 400, .top = 80});

@@ -67,7 +67,8 @@ void SetFacing(GameObject& object, bool positive) {
 void DialogQuestController::Next(const NextCallback& next, const CloseCallback& close) {
     if (const QuestPtr shown = std::exchange(actualQuest, nullptr)) questController->UpdateQuest(*shown);
 
-    for (auto index = static_cast<size_t>(actualDialogIndex); index < questController->questList.size(); ++index) {
+    for (auto index = static_cast<size_t>(actualDialogIndex); index < questController->questList.size();
+         ++index) {
         const QuestPtr quest = questController->questList[index];
         // Steps that were read as none hold no lines to show; they are passed at once.
         while (!quest->finished && !quest->temporaryActivity && IsEmptyStep(*quest->GetCurrentActivity()))
@@ -125,17 +126,20 @@ int DialogController::BubbleFor(const std::string& speaker, const std::string& t
 }
 
 void DialogController::OnEnable() {
-    QuestController* quests = QuestController::Get();
-    if (prefs::kPlayerLife.Get() > 0.0f && quests) {
-        subDialogController = std::make_shared<DialogQuestController>(quests);
-    } else {
-        if (!quests) engine::Log::Error("The dialog view opened without a quest controller");
-        subDialogController = std::make_shared<DialogResurrectController>(canvas.get());
-    }
     closed = false;
     inDialog = false;
     isFirstFrame = true;
     HideBubbles();
+    if (prefs::kPlayerLife.Get() <= 0.0f) {
+        subDialogController = std::make_shared<DialogResurrectController>(canvas.get());
+    } else if (QuestController* quests = QuestController::Get()) {
+        subDialogController = std::make_shared<DialogQuestController>(quests);
+    } else {
+        engine::Log::Error("The dialog view opened without a quest controller; back to the map");
+        closed = true;
+        ShowMap();
+        return;
+    }
     Next();
 }
 
@@ -170,10 +174,10 @@ void DialogController::DisplayNextDialog(const TextActivity& step, int level) {
     actualPartnerImage = step.partnerImage;
 
     const std::string chest = QuestServices().chestImage();
-    ShowPortrait(*heroPotrait,
-                 chest.empty() ? std::string(inventory_pictures::kUnarmoredHero)
-                               : item_pictures::kEnemyFolder +
-                                     std::filesystem::path(chest).replace_extension().generic_string());
+    ShowPortrait(*heroPotrait, chest.empty()
+                                   ? std::string(inventory_pictures::kUnarmoredHero)
+                                   : item_pictures::kEnemyFolder +
+                                         std::filesystem::path(chest).replace_extension().generic_string());
     ShowPortrait(*partnerPotrait, item_pictures::kEnemyFolder + step.PartnerImageName());
     partnerLabel->text = actualPartner;
     ShowLine();
@@ -215,8 +219,8 @@ void DialogController::Build(GameObject& root) {
     dialog->canvas = &canvas.object();
 
     // Both portraits face left: the hero's is turned to face his partner.
-    const Box heroFrame = canvas.WoodPanel("Hero").At(anchor::kBottomLeft, {kPortraitMargin, kPortraitMargin},
-                                                      kPortraitSize);
+    const Box heroFrame =
+        canvas.WoodPanel("Hero").At(anchor::kBottomLeft, {kPortraitMargin, kPortraitMargin}, kPortraitSize);
     const auto hero = heroFrame.Picture("Portrait").Stretch(Insets::All(20));
     hero.object().transform().SetLocalScale({-1.0f, 1.0f, 1.0f});
     dialog->heroPotrait = hero;
@@ -224,17 +228,19 @@ void DialogController::Build(GameObject& root) {
     const Box partnerFrame = canvas.WoodPanel("Partner").At(
         anchor::kBottomRight, {-kPortraitMargin, kPortraitMargin}, kPortraitSize);
     dialog->partnerPotrait = partnerFrame.Picture("Portrait").Stretch(Insets::All(20));
-    dialog->partnerLabel = canvas.CurvedLabel("PartnerName", kLabelRadius)
-                               .At(anchor::kBottomRight, {-kPortraitMargin, kPortraitMargin + kPortraitSize.y + 10},
-                                   {kPortraitSize.x + 120, 90})
-                               .Font(theme::kTitleFont)
-                               .Tint(palette::kCream);
+    dialog->partnerLabel =
+        canvas.CurvedLabel("PartnerName", kLabelRadius)
+            .At(anchor::kBottomRight, {-kPortraitMargin, kPortraitMargin + kPortraitSize.y + 10},
+                {kPortraitSize.x + 120, 90})
+            .Font(theme::kTitleFont)
+            .Tint(palette::kCream);
 
     const Box bubbles = canvas.Group("SpeechBubbles").At(anchor::kCenter, {0, kBubbleRise}, {1200, 400});
     for (size_t index = 0; index < dialog_pictures::kSpeechBubbles.size(); ++index) {
         const auto [width, height] = dialog_pictures::kSizes[index];
         const auto [left, right, top, bottom] = dialog_pictures::kTextAreas[index];
-        const auto bubble = bubbles.Group("Bubble" + std::to_string(index)).At(anchor::kCenter, {}, {width, height});
+        const auto bubble =
+            bubbles.Group("Bubble" + std::to_string(index)).At(anchor::kCenter, {}, {width, height});
         bubble.Skin("Picture", dialog_pictures::kSpeechBubbles[index]);
         const auto text = bubble.Label("Text")
                               .Stretch({.left = left, .bottom = bottom, .right = right, .top = top})

@@ -48,7 +48,8 @@ QuestPtr FirstQuestAt(const QuestController& quests, std::string_view type) {
 }
 
 void DestroyChildren(GameObject& parent, size_t keep = 0) {
-    for (size_t index = keep; index < parent.childCount(); ++index) GameObject::Destroy(parent.GetChild(index));
+    for (size_t index = keep; index < parent.childCount(); ++index)
+        GameObject::Destroy(parent.GetChild(index));
 }
 
 }  // namespace
@@ -77,12 +78,13 @@ void DecisionManager::OnEnable() {
 }
 
 void DecisionManager::AddButton(const std::string& text, int choice) {
-    const auto button = Box(*decisionPanel).TextButton(
-        choice == kLater ? "Later" : "Choice" + std::to_string(choice), text, [this, choice] {
-            if (!std::exchange(isClickable, false)) return;
-            PlaySound(decisionClickSound);
-            Close(choice);
-        });
+    const auto button =
+        Box(*decisionPanel)
+            .TextButton(choice == kLater ? "Later" : "Choice" + std::to_string(choice), text, [this, choice] {
+                if (!std::exchange(isClickable, false)) return;
+                PlaySound(decisionClickSound);
+                Close(choice);
+            });
     button.Width(kChoiceWidth);
     // The arrow marks the answers that decide; putting it off has none.
     const auto marker = button.Picture("Marker", inventory_pictures::kEquippedArrow)
@@ -132,10 +134,13 @@ void DecisionManager::Close(int choice) {
 void DecisionManager::Build(GameObject& root) {
     auto* manager = root.AddComponent<DecisionManager>();
     manager->decisionClickSound = engine::Sounds().Get(sound_paths::kLongClick);
-    const Box sheet = BuildViewFrame(root, GameTexts::UIDecision::MakeADecision, kSheetSize, SideMenu::kWidth);
+    const Box sheet =
+        BuildViewFrame(root, GameTexts::UIDecision::MakeADecision, kSheetSize, SideMenu::kWidth);
     const auto panel = sheet.Column("Choices", theme::kGap)
-                           .Stretch({.left = theme::kPanelPadding, .bottom = theme::kPanelPadding,
-                                     .right = theme::kPanelPadding, .top = kBelowTitle})
+                           .Stretch({.left = theme::kPanelPadding,
+                                     .bottom = theme::kPanelPadding,
+                                     .right = theme::kPanelPadding,
+                                     .top = kBelowTitle})
                            .AlignChildren(anchor::kTop);
     manager->decisionPanel = &panel.object();
     sheet.IconButton("QuestLog", icon_pictures::kQuests, [manager] { manager->GoToQuestScene(); })
@@ -188,16 +193,20 @@ void MoneyManager::CloseScene() {
 void MoneyManager::Build(GameObject& root) {
     auto* manager = root.AddComponent<MoneyManager>();
     const Box sheet = BuildViewFrame(root, GameTexts::UIViewTitle::Money, kSheetSize, SideMenu::kWidth);
-    const Box gold = sheet.Group("Gold").At(anchor::kTopRight, {-theme::kPanelPadding, -kBelowTitle}, {360, 96})
+    const Box gold = sheet.Group("Gold")
+                         .At(anchor::kTopRight, {-theme::kPanelPadding, -kBelowTitle}, {360, 96})
                          .MakeRow(12);
     gold.Picture("Coin", icon_pictures::kGold).Size({80, 80});
     manager->playerMoneyLabel = gold.Label("Amount").Font(theme::kTitleFont).Bold().FitWidth();
     manager->askingText = sheet.Label("Question")
-                              .Stretch({.left = theme::kPanelPadding, .bottom = 260,
-                                        .right = theme::kPanelPadding, .top = kBelowTitle + 110})
+                              .Stretch({.left = theme::kPanelPadding,
+                                        .bottom = 260,
+                                        .right = theme::kPanelPadding,
+                                        .top = kBelowTitle + 110})
                               .Font(theme::kTitleFont);
-    const auto answers = sheet.Row("Answers", 80).Dock(anchor::kBottom, theme::kButtonSize.y,
-                                                       {.bottom = theme::kPanelPadding + 20});
+    const auto answers =
+        sheet.Row("Answers", 80)
+            .Dock(anchor::kBottom, theme::kButtonSize.y, {.bottom = theme::kPanelPadding + 20});
     answers.TextButton("Yes", GameTexts::UIMoney::Yes, [manager] {
         PlaySound(engine::Sounds().Get(sound_paths::kMoney));
         manager->CloseDialog(true);
@@ -228,7 +237,8 @@ void Questmanager::OnEnable() {
 void Questmanager::BuildList(Buttons& buttons, GameObject& layer, bool finished) {
     DestroyChildren(layer);
     buttons.clear();
-    if (highlightedQuestButton && highlightedQuestButton->parent() == &layer) highlightedQuestButton = nullptr;
+    if (highlightedQuestButton && highlightedQuestButton->parent() == &layer)
+        highlightedQuestButton = nullptr;
     const QuestController* quests = QuestController::Get();
     if (!quests) return;
     std::vector<QuestPtr> ordered = quests->questList;
@@ -258,11 +268,12 @@ void Questmanager::ToggleChange(bool value) {
 void Questmanager::ToggleChange(const QuestPtr& quest, bool showFinished) {
     activeContentLayer->SetActive(!showFinished);
     finishedContentLayer->SetActive(showFinished);
-    scrollView->content = &engine::ui::RectTransform::Of(showFinished ? *finishedContentLayer : *activeContentLayer);
+    scrollView->content =
+        &engine::ui::RectTransform::Of(showFinished ? *finishedContentLayer : *activeContentLayer);
     scrollView->ScrollToTop();
     const Buttons& buttons = showFinished ? finishedQuestButtons : activeQuestButtons;
-    const auto shown = std::ranges::find_if(
-        buttons, [&quest](const auto& entry) { return !quest || entry.first == quest; });
+    const auto shown =
+        std::ranges::find_if(buttons, [&quest](const auto& entry) { return !quest || entry.first == quest; });
     if (shown == buttons.end()) {
         Highlight(nullptr);
         ViewQuest(nullptr);
@@ -312,8 +323,9 @@ void Questmanager::Build(GameObject& root) {
     const Box sheet = BuildViewFrame(root, GameTexts::UIViewTitle::Quests, kSheet, SideMenu::kWidth);
 
     const float listTop = kBelowTitle;
-    const auto toggle = sheet.Toggle("Finished", GameTexts::UIQuests::Finished,
-                                     [manager](bool value) { manager->ToggleChange(value); })
+    const auto toggle = sheet
+                            .Toggle("Finished", GameTexts::UIQuests::Finished,
+                                    [manager](bool value) { manager->ToggleChange(value); })
                             .At(anchor::kTopLeft, {theme::kPanelPadding, -listTop}, {kListWidth, 80});
     manager->toggleQuests = toggle;
     const auto list = sheet.ScrollView("QuestList")
@@ -326,9 +338,10 @@ void Questmanager::Build(GameObject& root) {
     manager->finishedContentLayer = &list.AddContent("Finished").object();
 
     const float textLeft = theme::kPanelPadding + kListWidth + theme::kGap;
-    const auto text = sheet.Inset("QuestText").At(
-        anchor::kTopLeft, {textLeft, -listTop},
-        {kSheet.x - textLeft - theme::kPanelPadding, kSheet.y - listTop - theme::kPanelPadding});
+    const auto text =
+        sheet.Inset("QuestText")
+            .At(anchor::kTopLeft, {textLeft, -listTop},
+                {kSheet.x - textLeft - theme::kPanelPadding, kSheet.y - listTop - theme::kPanelPadding});
     const auto area = text.ScrollView("Steps").Stretch(Insets::All(12));
     manager->scrollQuestArea = area;
     const auto content = area.Content().Padding(Insets::Symmetric(16, 8));

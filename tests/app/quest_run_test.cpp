@@ -38,7 +38,8 @@ struct ValeStart {
             const auto found = byIndex.find(next);
             if (found == byIndex.end()) continue;
             const Hexagon& cell = *found->second;
-            if (cell.type == CellType::field && cell.enemyIndex < 0 && !cell.HasBlockade()) quiet.push_back(next);
+            if (cell.type == CellType::field && cell.enemyIndex < 0 && !cell.HasBlockade())
+                quiet.push_back(next);
         }
     }
 
@@ -82,7 +83,8 @@ TEST_F(QuestRunTest, AQuestOfEveryViewIsPlayedToItsEndAndListedAsFinished) {
                           << shot("quest_dialog_2.png") << "tap 640 420\nwait 1s\n"
                           << shot("quest_decision.png") << "tap @Choices/Choice0\nwait 1s\n"
                           << shot("quest_money.png") << "tap @Answers/Yes\nwait 0.3s\n"
-                          << shot("quest_paid.png") << "wait 1.5s\ntap @LevelObjects/" << visit << "\nwait 3s\n"
+                          << shot("quest_paid.png") << "wait 1.5s\ntap @LevelObjects/" << visit
+                          << "\nwait 3s\n"
                           << shot("quest_reward.png") << "tap @Buttons/Close\nwait 1s\n"
                           << "tap @SideMenu/QuestsButton\nwait 1s\n"
                           << shot("quest_log_active.png") << "tap @Sheet/Finished\nwait 1s\n"

@@ -3,22 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/json.h"
 #include "engine/store/preference_store.h"
 #include "frame/preference_keys.h"
 #include "frame/views/menu.h"
 #include "hero/difficulty.h"
 #include "support/touch.h"
 #include "world/dialog_controller.h"
-#include "world/map_fixture.h"
-#include "world/quest_controller.h"
-#include "world/quest_fixture.h"
+#include "world/quest_view_fixture.h"
 
 namespace emberlore {
 namespace {
 
 using testing::ElementsAre;
-using testing_support::QuestFrom;
 using testing_support::ScreenFraction;
 using testing_support::Tap;
 
@@ -28,9 +24,9 @@ TEST(DialogBubbleTest, TheSpeakerAndTheLengthOfALineChooseItsBubble) {
         size_t length;
         int bubble;
     };
-    for (const Case& line : {Case{"partner", 30, 0}, Case{"me", 31, 1}, Case{"me", 75, 1}, Case{"partner", 76, 2},
-                             Case{"me", 110, 2}, Case{"me", 111, 3}, Case{"narrator", 5, 4},
-                             Case{"narrator", 200, 4}, Case{"thoughts", 200, 5}}) {
+    for (const Case& line : {Case{"partner", 30, 0}, Case{"me", 31, 1}, Case{"me", 75, 1},
+                             Case{"partner", 76, 2}, Case{"me", 110, 2}, Case{"me", 111, 3},
+                             Case{"narrator", 5, 4}, Case{"narrator", 200, 4}, Case{"thoughts", 200, 5}}) {
         EXPECT_EQ(DialogController::BubbleFor(line.speaker, std::string(line.length, 'a')), line.bubble)
             << line.speaker << " " << line.length;
     }
@@ -40,16 +36,8 @@ TEST(DialogBubbleTest, TheSpeakerAndTheLengthOfALineChooseItsBubble) {
     EXPECT_EQ(DialogController::BubbleFor("me", umlauts), 0);
 }
 
-class DialogViewTest : public testing_support::MapTest {
+class DialogViewTest : public testing_support::QuestViewTest {
 protected:
-    void BootWithTaken(const std::vector<std::string>& quests) {
-        MakePlan({"@.A"});
-        std::vector<QuestPtr> taken;
-        for (const std::string& quest : quests) taken.push_back(QuestFrom(quest));
-        WriteDataFile("JSON/Quests/quests_00_save.json", engine::json::Write(taken));
-        WritePlan();
-        Boot();
-    }
     DialogController& dialog() {
         return *menu().scenes->FindChild("Dialog")->GetComponent<DialogController>();
     }
@@ -67,7 +55,11 @@ protected:
     std::string ShownLine() {
         const int bubble = ShownBubble();
         if (bubble < 0) return {};
-        return dialog().speechBubbles[static_cast<size_t>(bubble)]->GetChild(1)->GetComponent<engine::ui::Text>()->text;
+        return dialog()
+            .speechBubbles[static_cast<size_t>(bubble)]
+            ->GetChild(1)
+            ->GetComponent<engine::ui::Text>()
+            ->text;
     }
     // The lines shown until the map is back, a tap after each.
     std::vector<std::string> TapThrough() {
@@ -81,13 +73,9 @@ protected:
         return lines;
     }
     int Stage(int id) {
-        for (const QuestPtr& quest : QuestController::Get()->questList) {
-            if (quest->id == id) return quest->stage;
-        }
-        return -1;
+        const QuestPtr quest = Taken(id);
+        return quest ? quest->stage : -1;
     }
-
-    testing_support::QuestNews news;
 };
 
 constexpr char kFirst[] = R"({"id":1,"QuestLevel":0,"process":[
@@ -138,7 +126,8 @@ TEST_F(DialogViewTest, TheElderBringsBackAFallenHeroForGoldAndHisProgress) {
     BootWithTaken({});
     prefs::kPlayerGold.Set(1000);
     prefs::kPlayerLife.Set(0.0f);
-    engine::Prefs::SetString("difficulty", R"({"Level":1,"UnlockedLevel":1,"AutoIncrement":true,"Progress":4})");
+    engine::Prefs::SetString("difficulty",
+                             R"({"Level":1,"UnlockedLevel":1,"AutoIncrement":true,"Progress":4})");
     OpenView(ViewIndex::dialog);
     EXPECT_EQ(ShownLine(), "I think you failed!");
     EXPECT_EQ(dialog().partnerLabel->text, "The Elder");

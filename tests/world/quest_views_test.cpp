@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/json.h"
 #include "engine/scene/scene.h"
 #include "frame/localization/game_texts.h"
 #include "frame/preference_keys.h"
@@ -15,34 +14,17 @@
 #include "support/named_case.h"
 #include "support/touch.h"
 #include "world/credit_manager.h"
-#include "world/map_fixture.h"
-#include "world/quest_controller.h"
-#include "world/quest_fixture.h"
+#include "world/quest_view_fixture.h"
 #include "world/quest_views.h"
 
 namespace emberlore {
 namespace {
 
 using testing::ElementsAre;
-using testing_support::QuestFrom;
 using testing_support::Tap;
 
-class QuestViewsTest : public testing_support::MapTest {
+class QuestViewsTest : public testing_support::QuestViewTest {
 protected:
-    void BootWithTaken(const std::vector<std::string>& quests) {
-        MakePlan({"@.A"});
-        std::vector<QuestPtr> taken;
-        for (const std::string& quest : quests) taken.push_back(QuestFrom(quest));
-        WriteDataFile("JSON/Quests/quests_00_save.json", engine::json::Write(taken));
-        WritePlan();
-        Boot();
-    }
-    QuestPtr Taken(int id) {
-        for (const QuestPtr& quest : QuestController::Get()->questList) {
-            if (quest->id == id) return quest;
-        }
-        return nullptr;
-    }
     template <class T>
     T& View(const char* name) {
         return *menu().scenes->FindChild(name)->GetComponent<T>();
@@ -55,15 +37,15 @@ protected:
         return steps;
     }
 
-    testing_support::QuestNews news;
 };
 
 // Fifteen steps, a decision at the fifth; the others wait at the far cell.
 std::string DecisionQuest(const std::vector<const char*>& jumps, const char* joint, int endingChoice) {
     std::string choices;
     for (size_t i = 0; i < jumps.size(); ++i) {
-        choices += fmt::format(R"({}{{"id":{},"isEnding":{},"text":"Wahl {}","translation":"Choice {}","jump":"{}"}})",
-                               i == 0 ? "" : ",", 40 + i, static_cast<int>(i) == endingChoice, i, i, jumps[i]);
+        choices += fmt::format(
+            R"({}{{"id":{},"isEnding":{},"text":"Wahl {}","translation":"Choice {}","jump":"{}"}})",
+            i == 0 ? "" : ",", 40 + i, static_cast<int>(i) == endingChoice, i, i, jumps[i]);
     }
     std::string steps;
     for (int i = 0; i < 15; ++i) {
@@ -119,13 +101,13 @@ TEST_P(DecisionTest, ThePickSwitchesOffTheOtherBranchesAndMayEndTheQuestAfterIts
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DecisionTest,
-    testing::Values(DecisionCase{"TheFirstOfThree", {"5", "8", "11"}, "14", -1, 0, {8, 9, 10, 11, 12, 13}, -1, 5},
-                    DecisionCase{"TheLastOfThreeEndsTheQuest", {"5", "8", "11"}, "14", 2, 2, {5, 6, 7, 8, 9, 10},
-                                 14, 11},
-                    // The joint "-" is the next step, so a branch from there on runs into nothing.
-                    DecisionCase{"AJointOfTheNextStep", {"5", "8"}, "-", -1, 0, {}, -1, 5},
-                    // Without a joint the last branch runs to the end of the quest.
-                    DecisionCase{"NoJoint", {"5", "8"}, "-1", -1, 0, {8, 9, 10, 11, 12, 13, 14}, -1, 5}),
+    testing::Values(
+        DecisionCase{"TheFirstOfThree", {"5", "8", "11"}, "14", -1, 0, {8, 9, 10, 11, 12, 13}, -1, 5},
+        DecisionCase{"TheLastOfThreeEndsTheQuest", {"5", "8", "11"}, "14", 2, 2, {5, 6, 7, 8, 9, 10}, 14, 11},
+        // The joint "-" is the next step, so a branch from there on runs into nothing.
+        DecisionCase{"AJointOfTheNextStep", {"5", "8"}, "-", -1, 0, {}, -1, 5},
+        // Without a joint the last branch runs to the end of the quest.
+        DecisionCase{"NoJoint", {"5", "8"}, "-1", -1, 0, {8, 9, 10, 11, 12, 13, 14}, -1, 5}),
     testing_support::CaseName);
 
 TEST_F(QuestViewsTest, DecidingLaterLeavesAComeBackStepThatReopensTheDecision) {
@@ -145,7 +127,8 @@ TEST_F(QuestViewsTest, DecidingLaterLeavesAComeBackStepThatReopensTheDecision) {
     EXPECT_EQ(ShownView(), "Decision");
 }
 
-constexpr char kGoldRequest[] = R"({"id":3,"process":[{"type":"money","amount":25},{"type":"location","tiles":[2]}]})";
+constexpr char kGoldRequest[] =
+    R"({"id":3,"process":[{"type":"money","amount":25},{"type":"location","tiles":[2]}]})";
 
 TEST_F(QuestViewsTest, PayingTakesTheAskedGoldAndOneGoldShortComesBackLater) {
     for (const int gold : {25, 24}) {
@@ -180,7 +163,8 @@ TEST_F(QuestViewsTest, PayingTakesTheAskedGoldAndOneGoldShortComesBackLater) {
 
 // A side quest taken before a main quest, and a finished one.
 constexpr char kSide[] = R"({"id":2,"name":"Neben","process":[{"type":"decision","choices":[{"id":1}]}]})";
-constexpr char kMain[] = R"({"id":1,"name":"Haupt","isMainQuest":true,"process":[{"type":"location","tiles":[2]}]})";
+constexpr char kMain[] =
+    R"({"id":1,"name":"Haupt","isMainQuest":true,"process":[{"type":"location","tiles":[2]}]})";
 constexpr char kDone[] = R"({"id":3,"name":"Fertig","finished":true,"process":[]})";
 
 TEST_F(QuestViewsTest, TheQuestLogListsMainQuestsFirstAndOpensOnTheQuestItWasAskedFor) {
