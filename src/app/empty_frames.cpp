@@ -7,7 +7,6 @@
 #include "engine/text/format.h"
 #include "engine/ui/text.h"
 #include "frame/localization/game_texts.h"
-#include "frame/startup/loading_manager.h"
 #include "frame/ui/kit.h"
 #include "frame/utility.h"
 #include "frame/views/menu.h"
@@ -33,12 +32,8 @@ struct EmptyView {
 };
 
 constexpr EmptyView kEmptyViews[] = {
-    {ViewIndex::quests, GameTexts::UIViewTitle::Quests},
     {ViewIndex::settings, GameTexts::UISettings::Settings},
     {ViewIndex::leaderboards, GameTexts::UILeaderboards::Leaderboards},
-    {ViewIndex::dialog, GameTexts::UIViewTitle::Dialog, true},
-    {ViewIndex::decision, GameTexts::UIDecision::MakeADecision, true},
-    {ViewIndex::money, GameTexts::UIViewTitle::Money, true},
     {ViewIndex::skinShop, GameTexts::UISkinShop::SkinShop, true},
 };
 
@@ -118,13 +113,6 @@ void RegisterEmptyViews(engine::TemplateRegistry& templates) {
             if (empty.hasBackButton) AddBackButton(sheet, BackToMap);
         });
     }
-}
-
-void BuildCreditsFrame() {
-    GameObject* root = GameObject::Create("Credits");
-    auto* loading = root->AddComponent<LoadingManager>();
-    AddBackButton(BuildFrame(*root, GameTexts::UISettings::Credits, 0.0f),
-                  [loading] { loading->LoadScene(SceneIndex::level, false); });
 }
 
 }  // namespace emberlore

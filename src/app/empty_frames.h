@@ -10,6 +10,4 @@ namespace emberlore {
 // A template for each such view.
 void RegisterEmptyViews(engine::TemplateRegistry& templates);
 
-void BuildCreditsFrame();
-
 }  // namespace emberlore

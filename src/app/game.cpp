@@ -23,10 +23,12 @@
 #include "services/save/save_archive.h"
 #include "services/save/save_migration.h"
 #include "sounds/sounds.h"
+#include "world/dialog_controller.h"
 #include "world/hexagon_avatar.h"
 #include "world/hexagon_fast_travel.h"
 #include "world/hexagon_game.h"
 #include "world/hexagon_markers.h"
+#include "world/quest_views.h"
 #include "world/reward_controller.h"
 
 namespace emberlore {
@@ -46,6 +48,8 @@ void InstallGame(engine::Engine& engine) {
     engine.templates().Register(ViewTemplatePath(ViewIndex::combat), CombatManager::Build);
     RegisterCharacterTemplates(engine.templates());
     RegisterMapPanelTemplates(engine.templates());
+    RegisterDialogTemplate(engine.templates());
+    RegisterQuestViewTemplates(engine.templates());
     RegisterItemViewTemplates(engine.templates());
     RegisterTaskViewTemplates(engine.templates());
     engine.templates().Register(HexagonGame::kTemplate, HexagonGame::Build);

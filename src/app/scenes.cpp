@@ -24,6 +24,7 @@
 #include "habits/todo_controller.h"
 #include "hero/char_controller.h"
 #include "items/item_controller.h"
+#include "world/credit_manager.h"
 #include "world/quest_controller.h"
 
 namespace emberlore {
@@ -102,7 +103,7 @@ void BuildViews() {
 
 void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(static_cast<int>(SceneIndex::start), {.name = "Start", .steps = {BuildStartScene}});
-    scenes.Register(static_cast<int>(SceneIndex::credits), {.name = "Credits", .steps = {BuildCreditsFrame}});
+    scenes.Register(static_cast<int>(SceneIndex::credits), {.name = "Credits", .steps = {BuildCreditsScene}});
     scenes.Register(static_cast<int>(SceneIndex::level),
                     {.name = "Level", .steps = {BuildControllers, BuildSkins, BuildMenuCanvas, BuildViews}});
 }

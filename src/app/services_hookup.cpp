@@ -77,6 +77,7 @@ void HookUpItems() {
     };
     HeroServices().chestImage = fight.equippedChestImage;
     HeroServices().practiseMove = [](TutorialCombatPhase phase) { CombatTutorialManager::NextTutorialCombatPhase() = phase; };
+    QuestServices().chestImage = fight.equippedChestImage;
 
     RewardItems& rewards = RewardItemServices();
     rewards.rollForType = [](const std::string& kind) -> std::optional<ItemType> {
@@ -108,6 +109,7 @@ void HookUpHero() {
         return hero ? hero->GainExpForEnemy(enemy) : 0;
     };
     map.addDifficultyProgress = [] { Difficulty::GetDifficulty().AddProgress(); };
+    map.resetDifficultyProgress = [] { Difficulty::GetDifficulty().ResetProgress(); };
     // The narrator's lessons come first once they are built; until then only the news of a difficulty is due.
     map.checkTutorials = [] {
         if (Difficulty::GetDifficulty().ShowUnlock()) UnlockDifficultyPanel::TryInitialize();

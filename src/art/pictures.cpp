@@ -14,6 +14,7 @@ void RegisterPictures() {
     RegisterTaskPictures();
     RegisterMerchantPictures();
     RegisterTalentPictures();
+    RegisterDialogPictures();
 }
 
 }  // namespace emberlore::art

@@ -16,5 +16,6 @@ void RegisterCombatPictures();
 void RegisterTaskPictures();
 void RegisterMerchantPictures();
 void RegisterTalentPictures();
+void RegisterDialogPictures();
 
 }  // namespace emberlore::art

@@ -19,6 +19,8 @@ struct MapEncounters {
     std::function<int(const Enemy&)> gainExpForEnemy = [](const Enemy&) { return 0; };
     // One step of progress toward the next difficulty level.
     std::function<void()> addDifficultyProgress = [] {};
+    // A fallen hero starts the way to the next difficulty level over.
+    std::function<void()> resetDifficultyProgress = [] {};
     // May ask for a store review once the hero stands on the map with nothing to do; the flag forces it.
     std::function<void(bool)> tryShowRating = [](bool) {};
     // At the end of a refresh that reached the hero's cell: the narrator's next lesson, or an announcement.

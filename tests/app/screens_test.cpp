@@ -43,7 +43,7 @@ TEST_F(ScreensTest, ViewsThatTheSideMenuDoesNotStandForLeadBackToTheMap) {
     Tap("SideMenu/LevelButton");
     EXPECT_EQ(ShownView(), "Level");
 
-    for (ViewIndex view : {ViewIndex::dialog, ViewIndex::decision, ViewIndex::money, ViewIndex::skinShop}) {
+    for (ViewIndex view : {ViewIndex::skinShop}) {
         OpenView(view);
         Tap((std::string(ViewName(view)) + "/Sheet/Back").c_str());
         EXPECT_EQ(ShownView(), "Level") << ViewName(view);

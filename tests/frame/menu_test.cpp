@@ -59,6 +59,8 @@ TEST_F(MenuTest, EachViewBringsItsSideMenuHighlightAndMusic) {
         bool sideMenu = true;
         MusicKind music = MusicKind::idle;
     };
+    // The dialog, decision and gold-request views are left for the map at once while no quest step is due
+    // (tests/world).
     const Case cases[] = {
         {ViewIndex::tasks, "TasksButton"},
         {ViewIndex::quests, "QuestsButton"},
@@ -67,9 +69,6 @@ TEST_F(MenuTest, EachViewBringsItsSideMenuHighlightAndMusic) {
         {ViewIndex::settings, "SettingsButton"},
         {ViewIndex::combat, "", false, MusicKind::combat},
         {ViewIndex::merchant, "", true, MusicKind::merchant},
-        {ViewIndex::dialog, "", false},
-        {ViewIndex::decision, ""},
-        {ViewIndex::money, ""},
         {ViewIndex::leaderboards, "TasksButton"},
         {ViewIndex::skinShop, "", false},
         {ViewIndex::level, "LevelButton"},
@@ -97,7 +96,7 @@ TEST_F(MenuTest, EachViewBringsItsSideMenuHighlightAndMusic) {
             for (MusicKind kind : {MusicKind::idle, MusicKind::combat, MusicKind::merchant})
                 EXPECT_EQ(GameMixers::Instance().MusicGroup(kind).Gain() > 0.0f, kind == c.music);
         }
-        EXPECT_EQ(menu().scenes->childCount(), kSceneNames.size());
+        EXPECT_EQ(menu().scenes->childCount(), std::size(cases));
     }
     EXPECT_EQ(LoggedErrors(), "");
 }
@@ -178,19 +177,19 @@ TEST_F(MenuTest, AFailingCallbackDoesNotStopTheOtherViewsFromLoading) {
 }
 
 TEST_F(MenuTest, AViewMayAskForAnotherAsItIsShown) {
-    struct DueDialog final : engine::Component {
+    struct Opener final : engine::Component {
         void OnEnable() override { open(); }
         std::function<void()> open;
     };
     Boot();
     OpenView(ViewIndex::merchant);
     std::vector<std::string> callbacks;
-    menu().scenes->FindChild("Level")->AddComponent<DueDialog>()->open = [&] {
-        menu().ChangeScene(ViewIndex::dialog, [&] { callbacks.push_back("dialog"); });
+    menu().scenes->FindChild("Level")->AddComponent<Opener>()->open = [&] {
+        menu().ChangeScene(ViewIndex::skinShop, [&] { callbacks.push_back("skin shop"); });
     };
     menu().ChangeScene(ViewIndex::level, [&] { callbacks.push_back("map"); });
-    EXPECT_THAT(callbacks, ElementsAre("dialog", "map"));
-    EXPECT_EQ(ShownView(), "Dialog");
+    EXPECT_THAT(callbacks, ElementsAre("skin shop", "map"));
+    EXPECT_EQ(ShownView(), "SkinShop");
     EXPECT_FALSE(menu().menu->activeSelf());
 }
 

@@ -41,6 +41,9 @@ struct QuestHooks {
     std::function<void(int exp)> gainExpForQuest = [](int) {};
     // The quests' news at the top of the screen: the progress window, unless a test listens here.
     std::function<void(const std::string& title, const std::string& message, bool withSound)> addActivity;
+    // The picture name of the item the hero wears on his chest, which the dialogs show him in; empty when
+    // the slot is empty.
+    std::function<std::string()> chestImage = [] { return std::string(); };
 
     void Announce(const std::string& title, const std::string& message, bool withSound) const;
 };
