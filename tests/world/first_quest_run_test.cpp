@@ -49,16 +49,6 @@ protected:
             return false;
         }
     }
-
-    // Stands in for the dialog view, which is not built yet: it passes each due dialog as "skipDialogs"
-    // makes the view pass them, then hands over as the view does when it closes.
-    static void PassDueDialogs() {
-        QuestController& quests = *QuestController::Get();
-        for (const QuestPtr& quest : quests.questList) {
-            if (!quest->finished && quest->CurrentActivity<TextActivity>()) quests.UpdateQuest(*quest);
-        }
-        quests.CheckDialog();
-    }
 };
 
 // A fresh game: the hero walks to the sword glinting in the grass, takes the quest there, and its reward
@@ -77,8 +67,6 @@ TEST_F(FirstQuestRunTest, TheSwordInTheGrassEndsInAWeaponOnAFreshGame) {
 
     testing_support::Tap((*offering)->gameObject());
     ASSERT_TRUE(engine().StepUntil([] { return Taken(kSwordQuest) != nullptr; }, 600)) << LoggedErrors();
-    Step(10);
-    PassDueDialogs();
     ASSERT_TRUE(engine().StepUntil([] { return RewardShown(); }, 120));
     Step(30);
     Shoot("sword_reward");
