@@ -7,9 +7,9 @@
 #include "habits/tutorial.h"
 #include "hero/char_controller.h"
 #include "hero/combat/combat_hooks.h"
+#include "hero/combat/combat_tutorial_manager.h"
 #include "hero/difficulty.h"
 #include "hero/difficulty_views.h"
-#include "hero/combat/combat_tutorial_manager.h"
 #include "hero/hero_hooks.h"
 #include "items/bonus_manager.h"
 #include "items/item_controller.h"
@@ -24,10 +24,10 @@
 #include "services/scores/leaderboard_controller.h"
 #include "services/settings/settings_menu.h"
 #include "world/map_encounters.h"
-#include "world/quests/quest.h"
-#include "world/reward_items.h"
-#include "world/reward_controller.h"
 #include "world/map_habits.h"
+#include "world/quests/quest.h"
+#include "world/reward_controller.h"
+#include "world/reward_items.h"
 
 namespace emberlore {
 
@@ -52,7 +52,9 @@ void HookUpItems() {
     };
     ItemHooks& itemHooks = ItemServices();
     itemHooks.addItemLevel = [](int score) { LeaderboardController::AddItemLevel(score); };
-    itemHooks.boostDurationInMinutes = [] { return RemoteSettingsManager::remoteSettings().BoostDurationInMinutes; };
+    itemHooks.boostDurationInMinutes = [] {
+        return RemoteSettingsManager::remoteSettings().BoostDurationInMinutes;
+    };
     itemHooks.buyStoreItem = [](const std::string& offer) { AnalyticsManager::BuyStoreItem(offer); };
     HeroServices().merchantPerks = BonusManager::GetMerchantPerks;
     HeroServices().secondHitChances = BonusManager::SecondHitChanceStock;
@@ -76,7 +78,9 @@ void HookUpItems() {
         return chest ? chest->image : std::string();
     };
     HeroServices().chestImage = fight.equippedChestImage;
-    HeroServices().practiseMove = [](TutorialCombatPhase phase) { CombatTutorialManager::NextTutorialCombatPhase() = phase; };
+    HeroServices().practiseMove = [](TutorialCombatPhase phase) {
+        CombatTutorialManager::NextTutorialCombatPhase() = phase;
+    };
     QuestServices().chestImage = fight.equippedChestImage;
 
     RewardItems& rewards = RewardItemServices();

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "art/drawing.h"
 #include "art/figures/arms.h"
 #include "art/figures/figure_art.h"
 #include "art/figures/folk.h"
 #include "art/figures/skin_replacer.h"
 #include "art/inventory_pictures.h"
-#include "art/drawing.h"
 #include "art/palette.h"
 #include "art/pictures.h"
 
@@ -119,9 +119,9 @@ engine::Picture Portrait(CombatSkin skin) {
 }
 
 // The text colours of the displayed rarities, which the item names on the tiles are written in.
-constexpr std::array kRarityColors{Color::Bytes(195, 195, 195), Color::Bytes(240, 240, 240),
+constexpr std::array kRarityColors{Color::Bytes(195, 195, 195),   Color::Bytes(240, 240, 240),
                                    Color{0.3f, 1.0f, 0.3f, 1.0f}, Color::Bytes(0, 175, 255),
-                                   Color::Bytes(210, 70, 255),   Color::Bytes(255, 225, 0)};
+                                   Color::Bytes(210, 70, 255),    Color::Bytes(255, 225, 0)};
 
 constexpr Rect kGemBounds{-48, -48, 96, 96};
 
@@ -144,8 +144,8 @@ void Gem(Painter& p, int rarity) {
             p.Fill(Path::Polygon({outer[i], outer[next], inner[next], inner[i]}), Lit(color, 0.25f));
     }
     Form(p, Path::Polygon(inner), Lit(color, 0.35f), 2.5f);
-    p.Stroke(Path().MoveTo(Polar(-150, 24)).QuadTo(Polar(-120, 30), Polar(-95, 28)), Color::White().WithAlpha(0.8f),
-             5);
+    p.Stroke(Path().MoveTo(Polar(-150, 24)).QuadTo(Polar(-120, 30), Polar(-95, 28)),
+             Color::White().WithAlpha(0.8f), 5);
     if (rarity >= 5) {
         for (const Vec2 at : {Vec2{30, -30}, Vec2{-32, 26}}) p.Fill(Star(at, 13, 3.5f, 4), Color::White());
     }
@@ -154,7 +154,8 @@ void Gem(Painter& p, int rarity) {
 // A dark well for light text; a chosen tile is framed and lit in its rarity's colour.
 void TileBackground(Painter& p, std::optional<Color> frame) {
     const Path well = Path::Rectangle(Inside(p, 3), 14);
-    Inked(p, well, Vertical(0, p.size().y, Lit(palette::kDarkWood, 0.08f), Shaded(palette::kDarkWood, 0.3f)), 3);
+    Inked(p, well, Vertical(0, p.size().y, Lit(palette::kDarkWood, 0.08f), Shaded(palette::kDarkWood, 0.3f)),
+          3);
     InnerShade(p, well, palette::kNight.WithAlpha(0.55f), 16);
     if (!frame) {
         p.Stroke(Path::Rectangle(Inside(p, 7), 11), palette::kWood.WithAlpha(0.7f), 2.5f);
@@ -170,14 +171,17 @@ void Arrow(Painter& p) {
          Color::White(), 4);
 }
 
-void Dot(Painter& p) { Form(p, Path::Circle({}, 16), Color::White(), 3.5f); }
+void Dot(Painter& p) {
+    Form(p, Path::Circle({}, 16), Color::White(), 3.5f);
+}
 
 // The trader stands behind his counter under a striped awning.
 engine::Picture MerchantPicture() {
     engine::Picture portrait = Portrait(CombatSkin::craftsman);
     return Square([drawPortrait = std::move(portrait.draw)](Painter& p) {
         constexpr float side = item_pictures::kSide;
-        p.Fill(Path::Rectangle({0, 0, side, side}, 18), Vertical(0, side, palette::kParchment, palette::kOldParchment));
+        p.Fill(Path::Rectangle({0, 0, side, side}, 18),
+               Vertical(0, side, palette::kParchment, palette::kOldParchment));
         drawPortrait(p);
         for (int stripe = 0; stripe < 6; ++stripe) {
             const float x = stripe * side / 6;
@@ -200,9 +204,11 @@ void RegisterInventoryPictures() {
     engine::PictureLibrary& pictures = engine::Pictures();
     for (size_t i = 0; i < inventory_pictures::kRarities.size(); ++i) {
         const int rarity = static_cast<int>(i) + 1;
-        pictures.Register(inventory_pictures::kRarities[i], Framed(kGemBounds, [rarity](Painter& p) { Gem(p, rarity); }));
-        pictures.Register(inventory_pictures::kHighlightedBackgrounds[i],
-                          SlicedSquare(96, 28, [color = kRarityColors[i]](Painter& p) { TileBackground(p, color); }));
+        pictures.Register(inventory_pictures::kRarities[i],
+                          Framed(kGemBounds, [rarity](Painter& p) { Gem(p, rarity); }));
+        pictures.Register(
+            inventory_pictures::kHighlightedBackgrounds[i],
+            SlicedSquare(96, 28, [color = kRarityColors[i]](Painter& p) { TileBackground(p, color); }));
     }
     pictures.Register(inventory_pictures::kNormalBackground,
                       SlicedSquare(96, 28, [](Painter& p) { TileBackground(p, std::nullopt); }));

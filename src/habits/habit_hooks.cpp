@@ -20,7 +20,8 @@ void RewardMoneyOnPanel(engine::GameObject& canvas, int gold, const std::string&
         return;
     }
     AddToPurse(gold);
-    engine::Log::Warning(fmt::format("{}: no reward panel could open; {} gold go straight to the purse", text, gold));
+    engine::Log::Warning(
+        fmt::format("{}: no reward panel could open; {} gold go straight to the purse", text, gold));
 }
 
 }  // namespace emberlore

@@ -166,7 +166,8 @@ TEST_F(ItemTemplatesTest, EveryAreaRarityAndKindMakesAnItemNamedInEveryLanguage)
         prefs::kActualLevel.Set(area);
         for (int rarity = 1; rarity <= 4; ++rarity) {
             for (int type = 0; type < static_cast<int>(Inventory::kKinds); ++type) {
-                SCOPED_TRACE(testing::Message() << "area " << area << ", rarity " << rarity << ", kind " << type);
+                SCOPED_TRACE(testing::Message()
+                             << "area " << area << ", rarity " << rarity << ", kind " << type);
                 const auto shown = rewards.createItem(rarity, 10, static_cast<ItemType>(type));
                 ASSERT_TRUE(shown.has_value());
                 EXPECT_FALSE(shown->image.empty());
@@ -174,9 +175,10 @@ TEST_F(ItemTemplatesTest, EveryAreaRarityAndKindMakesAnItemNamedInEveryLanguage)
                 for (const SupportedLanguage& language : LanguageSettings::Languages) {
                     LanguageSettings::Select(language.Code);
                     const std::string name = made->Name();
-                    EXPECT_THAT(name, testing::Not(testing::AnyOf(testing::IsEmpty(), testing::StartsWith(" "),
-                                                                  testing::EndsWith(" "), testing::HasSubstr("  "),
-                                                                  testing::HasSubstr("{"))))
+                    EXPECT_THAT(name,
+                                testing::Not(testing::AnyOf(testing::IsEmpty(), testing::StartsWith(" "),
+                                                            testing::EndsWith(" "), testing::HasSubstr("  "),
+                                                            testing::HasSubstr("{"))))
                         << language.Code << ": \"" << name << "\"";
                 }
                 LanguageSettings::Select(LanguageSettings::German);

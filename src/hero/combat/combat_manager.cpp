@@ -35,8 +35,8 @@
 #include "hero/combat/combat_tutorial_manager.h"
 #include "hero/combat/enemy_combat.h"
 #include "hero/combat/fight_streak.h"
-#include "hero/hero_hooks.h"
 #include "hero/combat/player_combat.h"
+#include "hero/hero_hooks.h"
 #include "world/hexagon_game.h"
 #include "world/level_generator.h"
 #include "world/reward_controller.h"
@@ -205,8 +205,8 @@ void CombatManager::Build(GameObject& root) {
     manager->canvas = &hud.object();
     BuildHeroSide(*manager, hud);
     BuildEnemySide(*manager, hud);
-    manager->playerCounter = &Counter::Build(hud.object(), std::make_shared<FightStreak>(),
-                                             HeroServices().secondHitChances());
+    manager->playerCounter =
+        &Counter::Build(hud.object(), std::make_shared<FightStreak>(), HeroServices().secondHitChances());
 
     const Box header =
         hud.Skin("FightStart", combat_pictures::kFightHeader).At(anchor::kTop, {0, -200}, kHeaderSize);
