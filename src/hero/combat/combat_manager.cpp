@@ -201,7 +201,7 @@ Pot* AddPot(GameObject& figure) {
     auto* bottle = object->AddComponent<engine::SpriteRenderer>();
     bottle->sprite = pot->redSprite;
     bottle->size = engine::Vec2{3.6f, 3.6f};
-    bottle->sortingOrder = 35;
+    bottle->sortingOrder = 45;  // before the shield in the same hand
     bottle->SetEnabled(false);
     pot->bottle = bottle;
     return pot;

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/platform/device.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "frame/preference_keys.h"
@@ -70,6 +73,18 @@ TEST_F(PotionTest, LiftingTheBlockFingerOnTheHealingPotionDrinksIt) {
         EXPECT_NEAR(hero()->GetRelativeHealth(), drinkPot ? 0.9 : 0.8, 0.001);
         EXPECT_EQ(hero()->GetActionState(), Action::drinkAnim);
         EXPECT_EQ(bar().healPotLabel->text, "1");
+    }
+}
+
+// With EMBERLORE_SHOTS set, the open holder is drawn there, to be looked at by eye.
+TEST_F(PotionTest, TheHolderOpensWhileTheBlockFingerIsOnAPotion) {
+    OpenWithPotions(2, 0.3);
+    SlideOnto(Kind::heal);
+    ASSERT_TRUE(holder().IsEnabled());
+    EXPECT_TRUE(holder().healCollider->indicatorImage->enabled());
+    EXPECT_FALSE(holder().powerCollider->indicatorImage->enabled());
+    if (const std::string shots = engine::EnvironmentVariable("EMBERLORE_SHOTS"); !shots.empty()) {
+        EXPECT_TRUE(engine::SavePng(engine::RenderFrame(), shots + "/potion_holder_open.png"));
     }
 }
 
