@@ -48,7 +48,26 @@ int Int(const engine::PreferenceValues& values, const char* key) {
                                                                                : 0;
 }
 
-class DuelRunTest : public testing_support::EngineTest {};
+// A run of the game on a data folder of its own, prepared with some preferences; EMBERLORE_SHOTS keeps the
+// screenshots for a look.
+class DuelRunTest : public testing_support::EngineTest {
+protected:
+    void Prepare(const engine::PreferenceChanges& values) {
+        const char* kept = std::getenv("EMBERLORE_SHOTS");
+        shots = kept ? std::filesystem::path(kept) : dir.path();
+        data = dir.path() / "data";
+        std::filesystem::create_directories(data);
+        preferences = (data / "preferences.sqlite").string();
+        engine::SqlitePreferenceStore(preferences).Commit(values);
+        script = (dir.path() / "duel.txt").string();
+    }
+
+    const testing_support::TempDir dir;
+    std::filesystem::path shots;
+    std::filesystem::path data;
+    std::string preferences;
+    std::string script;
+};
 
 constexpr int kStartGold = 0;
 // With this seed the guard falls to the third blow and drops an item.
@@ -61,16 +80,7 @@ constexpr const char* kClosePanels = "tap @Buttons/Close\nwait 1s\n";
 TEST_F(DuelRunTest, AFreshGameBeatsTheGuardAndTheMapKnowsIt) {
     const Guard guard;
     ASSERT_GE(guard.index, 0);
-    const testing_support::TempDir dir;
-    // EMBERLORE_SHOTS keeps the screenshots for a look.
-    const char* kept = std::getenv("EMBERLORE_SHOTS");
-    const std::filesystem::path shots = kept ? std::filesystem::path(kept) : dir.path();
-    const std::filesystem::path data = dir.path() / "data";
-    std::filesystem::create_directories(data);
-    const std::string preferences = (data / "preferences.sqlite").string();
-    engine::SqlitePreferenceStore(preferences).Commit({{"enemyLife", 50}});
-
-    const std::string script = (dir.path() / "duel.txt").string();
+    Prepare({{"enemyLife", 50}});
     {
         std::ofstream steps(script);
         steps << "wait 3s\ntap @LevelObjects/" << guard.index << "\nwait 2.5s\nscreenshot "
@@ -108,16 +118,7 @@ constexpr int kFinishingTaps = 14;
 TEST_F(DuelRunTest, TheGuardFallsToTapsAHardStrikeAndADrinkOnTheWay) {
     const Guard guard;
     ASSERT_GE(guard.index, 0);
-    const testing_support::TempDir dir;
-    const char* kept = std::getenv("EMBERLORE_SHOTS");
-    const std::filesystem::path shots = kept ? std::filesystem::path(kept) : dir.path();
-    const std::filesystem::path data = dir.path() / "data";
-    std::filesystem::create_directories(data);
-    const std::string preferences = (data / "preferences.sqlite").string();
-    engine::SqlitePreferenceStore(preferences)
-        .Commit({{"enemyLife", 150}, {"playerPots", 2}, {"playerLife", 0.6f}, {"startLife", 400}});
-
-    const std::string script = (dir.path() / "duel.txt").string();
+    Prepare({{"enemyLife", 150}, {"playerPots", 2}, {"playerLife", 0.6f}, {"startLife", 400}});
     {
         std::ofstream steps(script);
         steps << "wait 3s\ntap @LevelObjects/" << guard.index << "\nwait 2.5s\n";

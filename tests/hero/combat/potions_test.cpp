@@ -189,6 +189,18 @@ TEST_F(PotionTest, NoDodgeWhileTheHolderIsOpen) {
     EXPECT_TRUE(hero()->usedPowerPot);
 }
 
+// On the desktop Space rests the block finger at a quarter of the width, halfway up; blocking there must not
+// open the holder, or letting go of Space would drink.
+TEST_F(PotionTest, TheBlockFingerOfSpaceRestsBesideThePotions) {
+    OpenWithPotions(2, 0.3);
+    block_.Down(testing_support::ScreenFraction(0.25f, 0.5f));
+    block_.Rest(3);
+    EXPECT_TRUE(hero()->IsBlocking());
+    EXPECT_EQ(holder().Hover, Kind::nothing);
+    Lift();
+    EXPECT_EQ(prefs::kPlayerPots.Get(), 2);
+}
+
 TEST_F(PotionTest, TheAttackFingerDoesNotChoosePotions) {
     OpenWithPotions(2, 0.3);
     block_.Down(BlockSide());
