@@ -122,6 +122,56 @@ void Drop(Painter& p, Color color) {
     p.Fill(Path::Circle({-8, 6}, 6), Color::White().WithAlpha(0.5f));
 }
 
+// --- potions ---
+
+constexpr Rect kBottleBounds{-64, -64, 128, 128};
+
+void Bottle(Painter& p, Color liquid) {
+    Form(p, Path::Rectangle({-13, -60, 26, 14}, 4), palette::kWood, 3);
+    const Path glass = Path()
+                           .MoveTo({-11, -46})
+                           .LineTo({11, -46})
+                           .LineTo({11, -24})
+                           .CubicTo({40, -14}, {48, 18}, {34, 38})
+                           .CubicTo({22, 56}, {-22, 56}, {-34, 38})
+                           .CubicTo({-48, 18}, {-40, -14}, {-11, -24})
+                           .Close();
+    Inked(p, glass, Color::White().WithAlpha(0.35f), kBold);
+    const Path liquidShape = Path()
+                                 .MoveTo({-36, 4})
+                                 .CubicTo({-12, -2}, {12, 10}, {36, 4})
+                                 .CubicTo({40, 20}, {34, 34}, {30, 40})
+                                 .CubicTo({18, 52}, {-18, 52}, {-30, 40})
+                                 .CubicTo({-36, 32}, {-40, 18}, {-36, 4})
+                                 .Close();
+    p.Fill(liquidShape, Vertical(0, 52, Lit(liquid, 0.2f), Shaded(liquid, 0.25f)));
+    p.Stroke(glass, palette::kInk, kBold);
+    p.Fill(Path::Rectangle({-24, -6, 8, 26}, 4), Color::White().WithAlpha(0.55f));
+}
+
+void PotionIndicator(Painter& p) {
+    p.Fill(Path::Circle({0, 0}, 60), palette::kGold.WithAlpha(0.25f));
+    p.Stroke(Path::Circle({0, 0}, 54), palette::kGold, 6);
+    p.Stroke(Path::Circle({0, 0}, 44), palette::kCream.WithAlpha(0.6f), 2);
+}
+
+// A rack of dark wood with a gold rim, shown behind the potions while the finger chooses.
+void PotionHolderPlate(Painter& p) {
+    const Path plate = Path::Rectangle(Inside(p, 4), 26);
+    Inked(p, plate,
+          Vertical(0, p.size().y, Lit(palette::kDarkWood, 0.1f).WithAlpha(0.85f),
+                   palette::kNight.WithAlpha(0.85f)),
+          3.5f);
+    p.Stroke(Path::Rectangle(Inside(p, 11), 19), palette::kGold, 3);
+    const float shelf = p.size().y - 34;
+    Rod(p, Path::Line({26, shelf}, {p.size().x - 26, shelf}), palette::kWood, 8, 2.5f);
+}
+
+void PotionSlot(Painter& p) {
+    p.Fill(Path::Circle(p.size() / 2, p.size().x / 2 - 4), palette::kNight.WithAlpha(0.7f));
+    p.Stroke(Path::Circle(p.size() / 2, p.size().x / 2 - 5), palette::kSteel, 3);
+}
+
 // --- the header and the warning ---
 
 void FightHeader(Painter& p) {
@@ -178,6 +228,15 @@ void RegisterCombatPictures() {
         {kPoisonSign, [](Painter& p) { Drop(p, palette::kGreen); }},
     };
     for (const auto& [path, draw] : effects) pictures.Register(path, Framed(kEffectBounds, draw));
+    const std::pair<const char*, Color> bottles[] = {
+        {kRedBottle, palette::kRed}, {kYellowBottle, palette::kGold}, {kPinkBottle, Color::Hex(0xE86FB4)}};
+    for (const auto& [path, liquid] : bottles)
+        pictures.Register(path, Framed(kBottleBounds, [liquid](Painter& p) { Bottle(p, liquid); }));
+    pictures.Register(kPotionIndicator, Framed(kBottleBounds, PotionIndicator));
+    pictures.Register(kPotionHolder,
+                      {.width = 300, .height = 130, .border = {40, 40, 40, 40}, .draw = PotionHolderPlate});
+    pictures.Register(kPotionBar, BarFrame(palette::kWood));
+    pictures.Register(kPotionSlot, {.width = 96, .height = 96, .draw = PotionSlot});
     pictures.Register(kFightHeader, {.width = 720, .height = 140, .draw = FightHeader});
     pictures.Register(kTooFastWarning,
                       {.width = 420, .height = 96, .border = {90, 30, 30, 30}, .draw = TooFast});

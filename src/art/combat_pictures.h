@@ -28,6 +28,16 @@ inline constexpr char kRageSign[] = "Images/Combat/Effects/Rage";
 inline constexpr char kBleedingSign[] = "Images/Combat/Effects/Bleeding";
 inline constexpr char kPoisonSign[] = "Images/Combat/Effects/Poison";
 
+// The potions: the bottles (centred on the origin), the ring under the one the finger is on, the opened
+// holder beside the hero and the well each potion of the bar sits in.
+inline constexpr char kRedBottle[] = "Images/Combat/Potions/Red";
+inline constexpr char kYellowBottle[] = "Images/Combat/Potions/Yellow";
+inline constexpr char kPinkBottle[] = "Images/Combat/Potions/Pink";
+inline constexpr char kPotionIndicator[] = "Images/Combat/Potions/Indicator";
+inline constexpr char kPotionHolder[] = "Images/Combat/Potions/Holder";
+inline constexpr char kPotionBar[] = "Images/Combat/Potions/Bar";
+inline constexpr char kPotionSlot[] = "Images/Combat/Potions/Slot";
+
 // The banner that opens a fight, and the plate of the too-fast warning.
 inline constexpr char kFightHeader[] = "Images/Combat/FightHeader";
 inline constexpr char kTooFastWarning[] = "Images/Combat/TooFast";

@@ -25,9 +25,15 @@ inline std::string FixturePath(const std::string& relative) {
 // without tracks, so a test knows to the frame when a hit lands.
 struct TestFighterAnimations {
     static constexpr double kStartLength = 0.1;
-    static constexpr double kActionLength = 0.5;    // taunt, drink, die, normalAnim, fastAnim
-    static constexpr double kHitTime = 0.25;        // normalAnim deals "normal1", fastAnim "fast"
-    static constexpr double kCancelTime = 0.4;      // normalAnim's CancelAttack
+    // Taunt, drink, die, dodge, fastAnim and each of the hero's moves other than the light attack, which
+    // deal their kind ("fast", "hard", "strong", "bolt", "charge", "pommel", "power", "whirl", "finisher",
+    // "treacherous") at kHitTime.
+    static constexpr double kActionLength = 0.5;
+    static constexpr double kHitTime = 0.25;
+    // normalAnim: "normal1", "normal2", "normal3" at kChainHits, CancelAttack after each of the first two.
+    static constexpr double kNormalLength = 1.2;
+    static constexpr double kChainHits[] = {0.25, 0.65, 1.05};
+    static constexpr double kCancelTimes[] = {0.4, 0.8};
     static constexpr double kReactionLength = 0.3;  // damage, hard damage, staggering
 
     static std::shared_ptr<const engine::AnimatorController> Load() {

@@ -28,6 +28,7 @@ public:
     // A disabled counter is hidden and ignores the three calls below.
     void SetDisabled(bool disabled);
     void AddScore(int points);
+    int Score() const { return streak_->Score(); }
     void DecreaseScore(int points);
     // Ends the streak, unless a second chance saves it.
     void FinishScore();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "art/combat_pictures.h"
 #include "art/figures/figure_templates.h"
@@ -13,6 +14,8 @@
 #include "engine/input/input.h"
 #include "engine/paint/picture_library.h"
 #include "engine/render/camera.h"
+#include "engine/render/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -36,6 +39,7 @@
 #include "hero/combat/enemy_combat.h"
 #include "hero/combat/fight_streak.h"
 #include "hero/combat/player_combat.h"
+#include "hero/combat/potions.h"
 #include "hero/hero_hooks.h"
 #include "world/hexagon_game.h"
 #include "world/level_generator.h"
@@ -53,6 +57,7 @@ constexpr std::string_view kBeforeCombatLeave = "BeforeCombatLeave";
 constexpr std::string_view kResetTooFastCounter = "ResetTooFastCounter";
 constexpr std::string_view kResetTooFastLabel = "ResetTooFastLabel";
 constexpr char kHeroPortrait[] = "Images/Enemies/bettler";
+constexpr char kRightHandPath[] = "Skeleton/SpineBone/ArmBone_R/LowerArmBone_R/HandBone_R";
 constexpr float kFiguresOnScreen = 0.5625f;  // 9 / 16: the screens the stage was laid out for
 constexpr float kGround = -15.0f;            // the stage's floor, which stays where it is when it shrinks
 constexpr float kEnemyLift = 6.0f * 0.5f;    // how far a taller enemy stands up, per unit of its scale
@@ -111,6 +116,98 @@ engine::ui::Image* AddPortrait(const Box& parent, engine::Vec2 anchorPoint, engi
     return image;
 }
 
+// Each potion sits in its well; a drunk potion leaves the well empty.
+PotionBar* BuildPotionBar(const Box& hud) {
+    const Box plate = hud.Skin("PlayerPotionBar", combat_pictures::kPotionBar)
+                          .At(anchor::kBottomLeft, {kMargin, kMargin}, {400, 130});
+    auto* bar = plate.object().AddComponent<PotionBar>();
+    const std::tuple<const char*, const char*, float> pots[] = {
+        {"HealPot", combat_pictures::kRedBottle, 70.0f},
+        {"PowerPot", combat_pictures::kYellowBottle, 200.0f},
+        {"BerserkPot", combat_pictures::kPinkBottle, 330.0f}};
+    std::array<engine::ui::Image*, 3> images{};
+    std::array<GameObject*, 3> objects{};
+    for (size_t i = 0; i < images.size(); ++i) {
+        const auto& [name, picture, x] = pots[i];
+        const Box slot =
+            plate.Skin(name, combat_pictures::kPotionSlot).At(anchor::kLeft, {x - 50.0f, 0}, {100, 100});
+        images[i] = slot.Picture("Image", picture).Stretch(Insets::All(6));
+        objects[i] = &slot.object();
+    }
+    bar->healPot = objects[0];
+    bar->powerPot = objects[1];
+    bar->berserkPot = objects[2];
+    bar->healPotImage = images[0];
+    bar->powerPotImage = images[1];
+    bar->berserkPotImage = images[2];
+    bar->healPotLabel = Box(*objects[0]).Badge("Count").At(anchor::kBottomRight, {8, -8});
+    return bar;
+}
+
+// One potion of the holder: the bottle, its ring and the area the finger finds it by.
+PotionTrigger* AddHolderPotion(GameObject& holder, const char* name, const char* picture, float x) {
+    GameObject* potion = GameObject::Create(name, &holder);
+    potion->transform().SetLocalPosition({x, 0.0f, 0.0f});
+    potion->AddComponent<engine::BoxCollider>()->size = {0.9f, 1.0f};
+    auto* trigger = potion->AddComponent<PotionTrigger>();
+    GameObject* ring = GameObject::Create("Indicator", potion);
+    auto* indicator = ring->AddComponent<engine::SpriteRenderer>();
+    indicator->sprite = engine::Pictures().Get(combat_pictures::kPotionIndicator);
+    indicator->size = engine::Vec2{1.1f, 1.1f};
+    indicator->sortingOrder = 51;
+    indicator->SetEnabled(false);
+    GameObject* bottle = GameObject::Create("Image", potion);
+    auto* image = bottle->AddComponent<engine::SpriteRenderer>();
+    image->sprite = engine::Pictures().Get(picture);
+    image->size = engine::Vec2{2.2f, 2.2f};
+    image->sortingOrder = 52;
+    bottle->transform().SetLocalScale({trigger->originalScale.x, trigger->originalScale.y, 1.0f});
+    trigger->potImage = image;
+    trigger->indicatorImage = indicator;
+    return trigger;
+}
+
+PotionHolder* BuildPotionHolder(GameObject& root) {
+    GameObject* object = GameObject::Create("PotionHolder", &root);
+    const engine::Vec2 at = CombatManager::kPotionHolderPosition;
+    object->transform().SetLocalPosition({at.x, at.y, 0.0f});
+    auto* holder = object->AddComponent<PotionHolder>();
+    GameObject* content = GameObject::Create("Content", object);
+    auto* plate = content->AddComponent<engine::SpriteRenderer>();
+    plate->sprite = engine::Pictures().Get(combat_pictures::kPotionHolder);
+    plate->size = engine::Vec2{3.2f, 1.4f};
+    plate->sortingOrder = 50;
+    content->SetActive(false);
+    holder->content = content;
+    const float step = CombatManager::kPotionSpacing;
+    holder->powerCollider = AddHolderPotion(*object, "PowerPotion", combat_pictures::kYellowBottle, -step);
+    holder->healCollider = AddHolderPotion(*object, "HealPotion", combat_pictures::kRedBottle, 0.0f);
+    holder->berserkCollider = AddHolderPotion(*object, "BerserkPotion", combat_pictures::kPinkBottle, step);
+    holder->healPotion = &holder->healCollider->gameObject();
+    holder->powerPotion = &holder->powerCollider->gameObject();
+    holder->berserkPotion = &holder->berserkCollider->gameObject();
+    object->SetActive(false);
+    return holder;
+}
+
+// The bottle the hero drinks from, in his right hand; hidden until he drinks.
+Pot* AddPot(GameObject& figure) {
+    GameObject* hand = figure.FindPath(kRightHandPath);
+    GameObject* object = GameObject::Create("Pot", hand ? hand : &figure);
+    object->transform().SetLocalPosition({0.0f, -1.2f, 0.0f});
+    auto* pot = object->AddComponent<Pot>();
+    pot->redSprite = engine::Pictures().Get(combat_pictures::kRedBottle);
+    pot->yellowSprite = engine::Pictures().Get(combat_pictures::kYellowBottle);
+    pot->pinkSprite = engine::Pictures().Get(combat_pictures::kPinkBottle);
+    auto* bottle = object->AddComponent<engine::SpriteRenderer>();
+    bottle->sprite = pot->redSprite;
+    bottle->size = engine::Vec2{3.6f, 3.6f};
+    bottle->sortingOrder = 45;  // before the shield in the same hand
+    bottle->SetEnabled(false);
+    pot->bottle = bottle;
+    return pot;
+}
+
 void BuildHeroSide(CombatManager& manager, const Box& hud) {
     const engine::Vec2 corner = anchor::kTopLeft;
     manager.playerPotraitImage = AddPortrait(hud, corner, {kMargin, -kMargin}, "");
@@ -128,8 +225,7 @@ void BuildHeroSide(CombatManager& manager, const Box& hud) {
                                             {kBarsLeft + 66.0f, signsY});
     manager.playerBleedingSign = AddEffectLight(hud, "PlayerBleedingSign", combat_pictures::kBleedingSign,
                                                 corner, {kBarsLeft + 132.0f, signsY});
-    manager.playerPotionBar =
-        &hud.Group("PlayerPotionBar").At(anchor::kBottomLeft, {kMargin, kMargin}, {400, 120}).object();
+    manager.playerPotionBar = BuildPotionBar(hud);
     manager.playerTooFastLabel = &hud.Label("TooFastLabel", GameTexts::UIPlayer::TooFast2)
                                       .At(corner, {kBarsLeft, -kMargin - 200.0f}, {560, 60})
                                       .Font(theme::kSmallFont)
@@ -224,6 +320,7 @@ void CombatManager::Build(GameObject& root) {
     warning.object().SetActive(false);
     manager->tooFastWarning = &warning.object();
 
+    manager->playerPotionHolder = BuildPotionHolder(root);
     BuildInstructionPanel(*manager, hud);
 }
 
@@ -312,6 +409,10 @@ void CombatManager::SetupPlayer() {
     hero->charController = charController.get();
     hero->playerCounter = playerCounter;
     hero->potionBar = playerPotionBar;
+    hero->potionHolder = playerPotionHolder;
+    hero->potRef = AddPot(*figure);
+    hero->bleedingSprite = engine::Pictures().Get(combat_pictures::kBleedingSign);
+    hero->poisonSprite = engine::Pictures().Get(combat_pictures::kPoisonSign);
     hero->tooFastLabel = playerTooFastLabel;
     playerCombat = hero;
 }

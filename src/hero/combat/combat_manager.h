@@ -26,6 +26,8 @@ class Counter;
 class EnemyCombat;
 class HealthController;
 class PlayerCombat;
+class PotionBar;
+class PotionHolder;
 
 // The combat view: each showing builds one duel of the hero against the enemy of the combat cell, on a
 // stage fitted to the screen, and ends it 3 s after the first death with the loot and the way back to the
@@ -35,6 +37,10 @@ public:
     // Where the fighters stand in the stage, before the screen's scaling.
     static constexpr engine::Vec2 kPlayerPosition{-16.0f, -7.0f};
     static constexpr engine::Vec2 kEnemyPosition{16.0f, -7.0f};
+    // The potion holder, in the combat camera's units: above the place where the block finger rests at the
+    // lower left, so that the finger reaches it by sliding up and never by a swipe to the left.
+    static constexpr engine::Vec2 kPotionHolderPosition{-5.4f, 0.7f};
+    static constexpr float kPotionSpacing = 0.95f;
     // A figure is 22 units tall; under the stage it stands about 4.5 units of the combat camera.
     static constexpr float kStageScale = 4.5f / 22.0f;
     static constexpr float kCameraSize = 5.0f;
@@ -75,7 +81,8 @@ public:
     engine::WeakRef<engine::GameObject> playerParrySign;
     engine::WeakRef<engine::GameObject> playerRageSign;
     engine::WeakRef<engine::GameObject> playerBleedingSign;
-    engine::WeakRef<engine::GameObject> playerPotionBar;
+    engine::WeakRef<PotionBar> playerPotionBar;
+    engine::WeakRef<PotionHolder> playerPotionHolder;
     engine::WeakRef<engine::GameObject> playerTooFastLabel;
     engine::WeakRef<Counter> playerCounter;
 

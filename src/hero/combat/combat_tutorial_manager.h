@@ -20,6 +20,8 @@ public:
 
     bool IsTraining() const { return false; }
     bool IsTutorialOrTraining() const { return false; }
+    // The lesson being taught or demonstrated.
+    TutorialCombatPhase CurrentPhase() const { return TutorialCombatPhase::idle; }
 
     CombatManager* combatManager = nullptr;
 };

@@ -19,6 +19,9 @@ class PlayerCombat;
 // and takes the hero's hits, a third of them while it blocks.
 class EnemyCombat final : public HealthController {
 public:
+    // What the fighter may decide by itself; the combat tutorial narrows it per lesson.
+    enum class Restriction { noRestriction = 0, attackAndBlock = 1, onlyAttack = 2, allRestricted = 3 };
+
     static constexpr double kWaitSeconds = 2.0;
 
     EnemyCombat();
@@ -29,7 +32,7 @@ public:
     void SetReferences(const Enemy& properties);
 
     void SetSkin() override;
-    bool IsUnblockableAttacking() const override { return false; }
+    bool IsUnblockableAttacking() const override { return unblockableAttacking; }
     bool IsUninterruptible() const override { return false; }
     AttackReaction ReceiveDamage(double damage, double stunDuration, bool isBleedingStacking,
                                  double bleedingDamage, bool ignoringBlock, bool crit,
@@ -41,6 +44,9 @@ public:
     Enemy enemyProperties;
     engine::WeakRef<PlayerCombat> playerCombat;
     double waitTill = 0.0;  // game time; 0 when no wait runs
+    Restriction EnemyRestriction = Restriction::noRestriction;
+    // While an unblockable attack runs. No kind prepares one yet; the hero answers it with his sailto strike.
+    bool unblockableAttacking = false;
 
 private:
     void Start() override;

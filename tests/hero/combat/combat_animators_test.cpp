@@ -35,7 +35,7 @@ struct ActionCase {
     bool isBeast;
     Action action;
     const char* expectedState;
-    const char* expectedEvent;  // the hit, "" for none
+    std::vector<std::string> expectedEvents;  // the hits and chain points, in order
     const char* expectedDefault;
 
     friend std::ostream& operator<<(std::ostream& out, const ActionCase& test) { return out << test.name; }
@@ -72,14 +72,13 @@ TEST_P(CombatAnimatorTest, ActionPlaysItsHitAndEndsInTheDefaultState) {
     Set(test.action);
     Step();
     EXPECT_EQ(anim_->CurrentStateName(), test.expectedState);
-    StepSeconds(2.0);
+    StepSeconds(2.5);
     EXPECT_EQ(anim_->CurrentStateName(), test.expectedDefault);
     EXPECT_EQ(anim_->GetInteger(HealthController::kActionState), 0);
-    std::vector<std::string> hits;
+    std::vector<std::string> events;
     for (const std::string& message : log_->messages)
-        if (message.starts_with("DealDamage")) hits.push_back(message);
-    EXPECT_EQ(hits, std::string(test.expectedEvent).empty() ? std::vector<std::string>{}
-                                                            : std::vector<std::string>{test.expectedEvent});
+        if (message.starts_with("DealDamage") || message.starts_with("CancelAttack")) events.push_back(message);
+    EXPECT_EQ(events, test.expectedEvents);
     EXPECT_EQ(logs_.Count(engine::LogType::Warning), 0);
     EXPECT_EQ(logs_.Count(engine::LogType::Error), 0);
 }
@@ -109,26 +108,37 @@ constexpr const char* kBeast = "Prefabs/Figures/Beast";
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Shipped, CombatAnimatorTest, testing::Values(
-    ActionCase{"HeroTaunt", "CombatHero", kHuman, false, Action::tauntAnim, "Taunt", "", "Idle"},
-    ActionCase{"HeroNormal", "CombatHero", kHuman, false, Action::normalAnim, "Normal", "DealDamage:normal1", "Idle"},
-    ActionCase{"HeroDamage", "CombatHero", kHuman, false, Action::damageAnim, "Damage", "", "Idle"},
-    ActionCase{"HeroHardDamage", "CombatHero", kHuman, false, Action::hardDamageAnim, "HardDamage", "", "Idle"},
-    ActionCase{"HeroStaggering", "CombatHero", kHuman, false, Action::staggeringAnim, "Staggering", "", "Idle"},
-    ActionCase{"HeroDrink", "CombatHero", kHuman, false, Action::drinkAnim, "Drink", "", "Idle"},
-    ActionCase{"EnemyTaunt", "CombatEnemy", kHuman, false, Action::tauntAnim, "Taunt", "", "Idle"},
-    ActionCase{"EnemyBeastTauntOnAHuman", "CombatEnemy", kHuman, false, Action::beastTaunt, "Taunt", "", "Idle"},
-    ActionCase{"EnemyFast", "CombatEnemy", kHuman, false, Action::fastAnim, "Fast", "DealDamage:fast", "Idle"},
-    ActionCase{"EnemyDamage", "CombatEnemy", kHuman, false, Action::damageAnim, "Damage", "", "Idle"},
-    ActionCase{"EnemyHardDamage", "CombatEnemy", kHuman, false, Action::hardDamageAnim, "HardDamage", "", "Idle"},
-    ActionCase{"EnemyStaggering", "CombatEnemy", kHuman, false, Action::staggeringAnim, "Staggering", "", "Idle"},
-    ActionCase{"BeastTaunt", "CombatEnemy", kBeast, true, Action::beastTaunt, "BeastTaunt", "", "BeastIdle"},
-    ActionCase{"BeastHumanTaunt", "CombatEnemy", kBeast, true, Action::tauntAnim, "BeastTaunt", "", "BeastIdle"},
-    ActionCase{"BeastFast", "CombatEnemy", kBeast, true, Action::fastAnim, "BeastFast", "DealDamage:fast", "BeastIdle"},
-    ActionCase{"BeastDamage", "CombatEnemy", kBeast, true, Action::damageAnim, "BeastDamage", "", "BeastIdle"},
-    ActionCase{"BeastHardDamage", "CombatEnemy", kBeast, true, Action::hardDamageAnim, "BeastHardDamage", "", "BeastIdle"},
-    ActionCase{"BeastStaggering", "CombatEnemy", kBeast, true, Action::staggeringAnim, "BeastStaggering", "", "BeastIdle"},
-    ActionCase{"SnakeFast", "CombatEnemy", "Prefabs/Figures/Snake", true, Action::fastAnim, "BeastFast", "DealDamage:fast", "BeastIdle"},
-    ActionCase{"DragonFast", "CombatEnemy", "Prefabs/Figures/Dragon", true, Action::fastAnim, "BeastFast", "DealDamage:fast", "BeastIdle"}),
+    ActionCase{"HeroTaunt", "CombatHero", kHuman, false, Action::tauntAnim, "Taunt", {}, "Idle"},
+    ActionCase{"HeroNormal", "CombatHero", kHuman, false, Action::normalAnim, "Normal",
+               {"DealDamage:normal1", "CancelAttack:", "DealDamage:normal2", "CancelAttack:", "DealDamage:normal3"}, "Idle"},
+    ActionCase{"HeroHard", "CombatHero", kHuman, false, Action::hardAnim, "Hard", {"DealDamage:hard"}, "Idle"},
+    ActionCase{"HeroStrong", "CombatHero", kHuman, false, Action::strongAnim, "Strong", {"DealDamage:strong"}, "Idle"},
+    ActionCase{"HeroBolt", "CombatHero", kHuman, false, Action::boltAnim, "Bolt", {"DealDamage:bolt"}, "Idle"},
+    ActionCase{"HeroCharge", "CombatHero", kHuman, false, Action::chargeAnim, "Charge", {"DealDamage:charge"}, "Idle"},
+    ActionCase{"HeroPommel", "CombatHero", kHuman, false, Action::pommelAnim, "Pommel", {"DealDamage:pommel"}, "Idle"},
+    ActionCase{"HeroPower", "CombatHero", kHuman, false, Action::powerAnim, "Power", {"DealDamage:power"}, "Idle"},
+    ActionCase{"HeroWhirl", "CombatHero", kHuman, false, Action::whirlAnim, "Whirl", {"DealDamage:whirl"}, "Idle"},
+    ActionCase{"HeroFinisher", "CombatHero", kHuman, false, Action::finisherAnim, "Finisher", {"DealDamage:finisher"}, "Idle"},
+    ActionCase{"HeroTreacherous", "CombatHero", kHuman, false, Action::treacherousAnim, "Treacherous", {"DealDamage:treacherous"}, "Idle"},
+    ActionCase{"HeroDodge", "CombatHero", kHuman, false, Action::dodgeAnim, "Dodge", {}, "Idle"},
+    ActionCase{"HeroDamage", "CombatHero", kHuman, false, Action::damageAnim, "Damage", {}, "Idle"},
+    ActionCase{"HeroHardDamage", "CombatHero", kHuman, false, Action::hardDamageAnim, "HardDamage", {}, "Idle"},
+    ActionCase{"HeroStaggering", "CombatHero", kHuman, false, Action::staggeringAnim, "Staggering", {}, "Idle"},
+    ActionCase{"HeroDrink", "CombatHero", kHuman, false, Action::drinkAnim, "Drink", {}, "Idle"},
+    ActionCase{"EnemyTaunt", "CombatEnemy", kHuman, false, Action::tauntAnim, "Taunt", {}, "Idle"},
+    ActionCase{"EnemyBeastTauntOnAHuman", "CombatEnemy", kHuman, false, Action::beastTaunt, "Taunt", {}, "Idle"},
+    ActionCase{"EnemyFast", "CombatEnemy", kHuman, false, Action::fastAnim, "Fast", {"DealDamage:fast"}, "Idle"},
+    ActionCase{"EnemyDamage", "CombatEnemy", kHuman, false, Action::damageAnim, "Damage", {}, "Idle"},
+    ActionCase{"EnemyHardDamage", "CombatEnemy", kHuman, false, Action::hardDamageAnim, "HardDamage", {}, "Idle"},
+    ActionCase{"EnemyStaggering", "CombatEnemy", kHuman, false, Action::staggeringAnim, "Staggering", {}, "Idle"},
+    ActionCase{"BeastTaunt", "CombatEnemy", kBeast, true, Action::beastTaunt, "BeastTaunt", {}, "BeastIdle"},
+    ActionCase{"BeastHumanTaunt", "CombatEnemy", kBeast, true, Action::tauntAnim, "BeastTaunt", {}, "BeastIdle"},
+    ActionCase{"BeastFast", "CombatEnemy", kBeast, true, Action::fastAnim, "BeastFast", {"DealDamage:fast"}, "BeastIdle"},
+    ActionCase{"BeastDamage", "CombatEnemy", kBeast, true, Action::damageAnim, "BeastDamage", {}, "BeastIdle"},
+    ActionCase{"BeastHardDamage", "CombatEnemy", kBeast, true, Action::hardDamageAnim, "BeastHardDamage", {}, "BeastIdle"},
+    ActionCase{"BeastStaggering", "CombatEnemy", kBeast, true, Action::staggeringAnim, "BeastStaggering", {}, "BeastIdle"},
+    ActionCase{"SnakeFast", "CombatEnemy", "Prefabs/Figures/Snake", true, Action::fastAnim, "BeastFast", {"DealDamage:fast"}, "BeastIdle"},
+    ActionCase{"DragonFast", "CombatEnemy", "Prefabs/Figures/Dragon", true, Action::fastAnim, "BeastFast", {"DealDamage:fast"}, "BeastIdle"}),
     testing_support::CaseName);
 // clang-format on
 

@@ -194,12 +194,12 @@ TEST_F(CombatViewTest, ATapWhileTheHeroStillStrikesIsTooFast) {
     OpenFight(FieldRat());
     enemy()->disabled = true;
     const auto right = testing_support::ScreenFraction(0.75f, 0.5f);
-    testing_support::Tap(right);
-    StepFor(0.05);
-    EXPECT_EQ(hero()->GetActionState(), HealthController::ActionState::normalAnim);
+    testing_support::Hold(right, 0.3);
+    EXPECT_EQ(hero()->GetActionState(), HealthController::ActionState::hardAnim);
     testing_support::Tap(right);
     EXPECT_EQ(view().tooFastCounter, 1);
     StepFor(testing_support::TestFighterAnimations::kActionLength);
+    hits_.Clear();
     testing_support::Tap(right);
     EXPECT_EQ(view().tooFastCounter, 1) << "a tap once the blow is over strikes again";
     StepFor(testing_support::TestFighterAnimations::kHitTime);

@@ -48,7 +48,26 @@ int Int(const engine::PreferenceValues& values, const char* key) {
                                                                                : 0;
 }
 
-class DuelRunTest : public testing_support::EngineTest {};
+// A run of the game on a data folder of its own, prepared with some preferences; EMBERLORE_SHOTS keeps the
+// screenshots for a look.
+class DuelRunTest : public testing_support::EngineTest {
+protected:
+    void Prepare(const engine::PreferenceChanges& values) {
+        const char* kept = std::getenv("EMBERLORE_SHOTS");
+        shots = kept ? std::filesystem::path(kept) : dir.path();
+        data = dir.path() / "data";
+        std::filesystem::create_directories(data);
+        preferences = (data / "preferences.sqlite").string();
+        engine::SqlitePreferenceStore(preferences).Commit(values);
+        script = (dir.path() / "duel.txt").string();
+    }
+
+    const testing_support::TempDir dir;
+    std::filesystem::path shots;
+    std::filesystem::path data;
+    std::string preferences;
+    std::string script;
+};
 
 constexpr int kStartGold = 0;
 // With this seed the guard falls to the third blow and drops an item.
@@ -61,16 +80,7 @@ constexpr const char* kClosePanels = "tap @Buttons/Close\nwait 1s\n";
 TEST_F(DuelRunTest, AFreshGameBeatsTheGuardAndTheMapKnowsIt) {
     const Guard guard;
     ASSERT_GE(guard.index, 0);
-    const testing_support::TempDir dir;
-    // EMBERLORE_SHOTS keeps the screenshots for a look.
-    const char* kept = std::getenv("EMBERLORE_SHOTS");
-    const std::filesystem::path shots = kept ? std::filesystem::path(kept) : dir.path();
-    const std::filesystem::path data = dir.path() / "data";
-    std::filesystem::create_directories(data);
-    const std::string preferences = (data / "preferences.sqlite").string();
-    engine::SqlitePreferenceStore(preferences).Commit({{"enemyLife", 50}});
-
-    const std::string script = (dir.path() / "duel.txt").string();
+    Prepare({{"enemyLife", 50}});
     {
         std::ofstream steps(script);
         steps << "wait 3s\ntap @LevelObjects/" << guard.index << "\nwait 2.5s\nscreenshot "
@@ -94,6 +104,45 @@ TEST_F(DuelRunTest, AFreshGameBeatsTheGuardAndTheMapKnowsIt) {
     const int* kills = progress.defeatedEnemies.Find(std::to_string(guard.enemyId));
     ASSERT_NE(kills, nullptr);
     EXPECT_EQ(*kills, 1);
+}
+
+// Where the fingers go on a 1280x720 screen: the attack side, the block finger's resting place below the
+// healing potion, and the potion itself (the holder's place in the combat camera, 72 pixels a unit).
+constexpr const char* kAttackPoint = "1000 300";
+constexpr const char* kBlockRest = "251 158";
+constexpr const char* kHealPotion = "251 410";
+constexpr int kFinishingTaps = 14;
+
+// The guard of a fresh game fought with every kind of touch a new player tries: taps, a hard strike, a drink
+// from the holder and a dodge, then taps until it falls. The potion is taken from the stock.
+TEST_F(DuelRunTest, TheGuardFallsToTapsAHardStrikeAndADrinkOnTheWay) {
+    const Guard guard;
+    ASSERT_GE(guard.index, 0);
+    Prepare({{"enemyLife", 150}, {"playerPots", 2}, {"playerLife", 0.6f}, {"startLife", 400}});
+    {
+        std::ofstream steps(script);
+        steps << "wait 3s\ntap @LevelObjects/" << guard.index << "\nwait 2.5s\n";
+        for (int tap = 0; tap < 2; ++tap) steps << "tap " << kAttackPoint << "\nwait 0.8s\n";
+        steps << "wait 0.6s\nhold " << kAttackPoint << " 0.5\nwait 0.2s\nscreenshot "
+              << (shots / "hard_strike.png").string() << "\nwait 1s\n";
+        steps << "swipe " << kBlockRest << " " << kHealPotion << " 0.5\nwait 0.3s\nscreenshot "
+              << (shots / "drinking.png").string() << "\nwait 1.2s\n";
+        steps << "swipe 420 300 200 300 0.2\nwait 1s\n";
+        for (int tap = 0; tap < kFinishingTaps; ++tap) steps << "tap " << kAttackPoint << "\nwait 0.8s\n";
+        steps << "screenshot " << (shots / "won.png").string() << "\nwait 3.2s\n"
+              << kClosePanels << "screenshot " << (shots / "back_on_the_map.png").string() << "\nquit\n";
+    }
+    const auto run = testing_support::RunGame({"--headless", "--data-dir", data.string(), "--size",
+                                               "1280x720", "--seed", kSeed, "--script", script});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const engine::PreferenceValues values = engine::SqlitePreferenceStore(preferences).Load();
+    EXPECT_EQ(Int(values, "playerPots"), 1);
+    const engine::FileSystem files;
+    const auto progress = engine::json::Read<LevelProgress>(
+        files.ReadAll((data / "JSON/Tilemaps/map_00_progress.json").string()));
+    ASSERT_GT(progress.hexagonStatuses.size(), static_cast<size_t>(guard.index));
+    EXPECT_TRUE(progress.hexagonStatuses[static_cast<size_t>(guard.index)].enemyFinished);
 }
 
 }  // namespace

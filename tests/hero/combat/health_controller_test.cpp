@@ -403,7 +403,7 @@ TEST_F(HealthControllerTest, ActionPlaysItsEventsAndReturnsToTheDefaultState) {
     EXPECT_EQ(anim().CurrentStateName(), "Normal");
     EXPECT_EQ(fighter().messages, std::vector<std::string>{"DealDamage:normal1"});
     EXPECT_TRUE(fighter().IsAttacking());
-    StepSeconds(TestFighterAnimations::kActionLength);
+    StepSeconds(TestFighterAnimations::kNormalLength);
     EXPECT_EQ(anim().CurrentStateName(), "Block");
     EXPECT_TRUE(fighter().IsBlocking());
     EXPECT_EQ(fighter().lastAttack, "");
