@@ -371,7 +371,10 @@ TEST_F(AreasTest, TheStoryIsCheckedAcrossTheAreas) {
              area(w, desert).quests.push_back(DesertList(322).front());
          }},
         {"quest 321 cannot be reached from quest 408: Meadow has no main quest",
-         [](std::vector<AreaContent>& w) { area(w, desert).quests = DesertList(321); }},
+         [](std::vector<AreaContent>& w) {
+             area(w, desert).quests = DesertList(321);
+             std::erase_if(area(w, meadows).quests, [](const QuestPtr& q) { return q->isMainQuest; });
+         }},
         {"quest 321 cannot be reached: quest 408 is no main quest",
          [](std::vector<AreaContent>& w) {
              area(w, desert).quests = DesertList(321);
