@@ -72,16 +72,16 @@ void HookUpItems() {
         ItemController* items = Items();
         return items ? items->RollForItem(enemy, luck) : 0;
     };
-    fight.equippedChestImage = []() -> std::string {
+    // The fight, the character view and the dialogs show the hero in his chest armour.
+    HeroServices().chestImage = []() -> std::string {
         const ItemController* items = Items();
         const ItemPtr chest = items ? items->inventory.GetEquippedItem(ItemType::chest) : nullptr;
         return chest ? chest->image : std::string();
     };
-    HeroServices().chestImage = fight.equippedChestImage;
     HeroServices().practiseMove = [](TutorialCombatPhase phase) {
         CombatTutorialManager::NextTutorialCombatPhase() = phase;
     };
-    QuestServices().chestImage = fight.equippedChestImage;
+    QuestServices().chestImage = HeroServices().chestImage;
 
     RewardItems& rewards = RewardItemServices();
     rewards.rollForType = [](const std::string& kind) -> std::optional<ItemType> {

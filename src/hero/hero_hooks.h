@@ -51,7 +51,9 @@ struct HeroHooks {
     // The merchants' bonuses; alone, as in tests of the hero, none is bought.
     std::function<MerchantPerks()> merchantPerks = [] { return MerchantPerks{}; };
     // The stock of second chances that the fight's hit-streak counter spends.
-    std::function<std::shared_ptr<SecondHitChances>()> secondHitChances = [] { return SecondHitChances::None(); };
+    std::function<std::shared_ptr<SecondHitChances>()> secondHitChances = [] {
+        return SecondHitChances::None();
+    };
     // Until the skins are collected, the one worn adds nothing.
     std::function<void(Character&)> applySkinBonus = [](Character&) {};
     // Until the skin shop is built, no level earns a skin.
@@ -68,7 +70,8 @@ struct HeroHooks {
     // The settings view opens the difficulty panel when it opens next.
     std::function<void()> showDifficultyOnOpen = [] {};
 
-    // The image name of the chest armour worn (the character view's portrait); empty while none is worn.
+    // The image name of the chest armour worn (the hero's portrait in the character view and the fight);
+    // empty while none is worn.
     std::function<std::string()> chestImage = [] { return std::string(); };
     // Tells the combat view which move to practise when it opens next. Until the combat tutorial is there, no
     // move can be practised: the wish is only logged.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "engine/core/service.h"
 
@@ -9,9 +8,9 @@ namespace emberlore {
 
 class Enemy;
 
-// What the fight asks of the item controller, which stands above it: the loot rolls of a won fight and the
-// picture of the hero's armour. The program puts in the item controller's answers
-// (src/app/services_hookup.cpp); a fight alone, as in some tests, pays nothing and drops nothing.
+// What the fight asks of the item controller, which stands above it: the loot rolls of a won fight. The
+// program puts in the item controller's answers (src/app/services_hookup.cpp); a fight alone, as in some
+// tests, pays nothing and drops nothing.
 struct CombatHooks {
     // The gold of a won fight.
     std::function<int(int luck, int level)> rollMoneyReward = [](int, int) { return 0; };
@@ -19,8 +18,6 @@ struct CombatHooks {
     std::function<bool(double probability, int luck)> roll = [](double, int) { return false; };
     // The rarity of an item drop, 0 for none.
     std::function<int(const Enemy& enemy, int luck)> rollForItem = [](const Enemy&, int) { return 0; };
-    // The image file name of the equipped chest armour, "" when none is worn.
-    std::function<std::string()> equippedChestImage = [] { return std::string(); };
 };
 
 inline CombatHooks& CombatServices() {

@@ -23,6 +23,7 @@
 #include "hero/combat/combat_signs.h"
 #include "hero/combat/combat_tutorial_manager.h"
 #include "hero/combat/enemy_combat.h"
+#include "hero/hero_hooks.h"
 #include "shared/enemy.h"
 #include "world/hexagon_avatar.h"
 #include "world/reward_controller.h"
@@ -114,7 +115,7 @@ void PlayerCombat::SetStartValues() {
 }
 
 void PlayerCombat::SetImage() {
-    const std::string chest = CombatServices().equippedChestImage();
+    const std::string chest = HeroServices().chestImage();
     if (chest.empty() || !potraitImage) return;
     const std::string stem = chest.substr(0, chest.rfind('.'));
     const std::string path = "Images/Enemies/" + stem;
