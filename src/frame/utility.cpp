@@ -17,6 +17,7 @@
 #include "engine/ui/event_system.h"
 #include "frame/constants.h"
 #include "frame/localization/game_texts.h"
+#include "frame/preference_keys.h"
 
 namespace emberlore {
 namespace {
@@ -109,6 +110,10 @@ void Utility::SendEmail() {
 
 std::string Utility::EscapeUrl(std::string_view text) {
     return engine::EscapeUrl(text);
+}
+
+void Utility::AddToPurse(int gold) {
+    prefs::kPlayerGold.Set(engine::SaturateToInt(static_cast<double>(prefs::kPlayerGold.Get()) + gold));
 }
 
 }  // namespace emberlore

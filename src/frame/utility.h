@@ -33,6 +33,8 @@ public:
                                     int value);
     // Replaces each amount written as "100$" by its value at a level.
     static std::string ScaleMoneyInString(std::string_view text, int level);
+    // Adds gold to "playerGold", stopping at the ends of int.
+    static void AddToPurse(int gold);
 
     // The object at a path of child names, "a/b/c"; null when there is none.
     static engine::GameObject* FindRecursive(const engine::GameObject* root, std::string_view path);

@@ -11,8 +11,6 @@ class GameObject;
 
 namespace emberlore {
 
-// Adds gold to "playerGold", stopping at the ends of int.
-void AddToPurse(int gold);
 // Pays the gold on a reward panel under canvas, which stores it in "playerGold"; straight to the purse, with
 // a warning, when no panel can open.
 void RewardMoneyOnPanel(engine::GameObject& canvas, int gold, const std::string& text);

@@ -233,7 +233,7 @@ void TaskController::PayDailyGold(int gold) const {
     if (!canvas) {
         engine::Log::Warning(
             fmt::format("No level scene shows the habits' reward; {} gold go straight to the purse", gold));
-        AddToPurse(gold);
+        Utility::AddToPurse(gold);
         return;
     }
     HabitServices().rewardMoney(*canvas, gold, text);

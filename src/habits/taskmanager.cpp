@@ -395,7 +395,7 @@ void Taskmanager::FinishTodo(GameObject& todoObj) {
     if (RewardController* panel = RewardController::OpenRewardPanel(Canvas(), false)) {
         panel->RewardMoney(gold, name, true);
     } else {
-        AddToPurse(gold);
+        Utility::AddToPurse(gold);
         engine::Log::Warning(
             fmt::format("{}: no reward panel could open; {} gold go straight to the purse", name, gold));
     }

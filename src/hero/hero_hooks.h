@@ -43,8 +43,8 @@ struct MerchantPerks {
 };
 
 // What the hero's progression asks of the parts that stand above it: the inventory, the bonuses and skins,
-// the reward panel, the services and the settings view. The program puts in those that exist; the others
-// stand in here with answers that count nothing, so a hero is exactly what his level and skills make him.
+// the reward panel, the services and the settings view. The program puts in those that exist; the skins'
+// stand in here with answers that count nothing, as do all of them for a hero alone, as in his tests.
 struct HeroHooks {
     // The inventory's sums; nothing is equipped when there is no inventory.
     std::function<EquipmentSums()> equipment = [] { return EquipmentSums{}; };
@@ -73,8 +73,8 @@ struct HeroHooks {
     // The image name of the chest armour worn (the hero's portrait in the character view and the fight);
     // empty while none is worn.
     std::function<std::string()> chestImage = [] { return std::string(); };
-    // Tells the combat view which move to practise when it opens next. Until the combat tutorial is there, no
-    // move can be practised: the wish is only logged.
+    // Tells the combat view which move to practise when it opens next; a hero alone, as in his tests, only
+    // logs the wish.
     std::function<void(TutorialCombatPhase)> practiseMove = [](TutorialCombatPhase phase) {
         engine::Log::Warning("No move practice to open for lesson " +
                              std::to_string(static_cast<int>(phase)));

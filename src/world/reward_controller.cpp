@@ -102,13 +102,16 @@ void RewardController::Build(GameObject& root) {
     panel->itemIcon = circle.Picture("Kind").At(anchor::kBottomRight, {0, 0}, kKindIcon);
     const Box lines = item.Column("Attributes", theme::kGap).Width(kAttributeWidth);
     for (size_t line = 0; line < panel->attributeIcon.size(); ++line) {
-        const Box row = lines.Row(fmt::format("Attribute{}", line + 1), theme::kGap).AlignChildren(anchor::kLeft);
+        const Box row =
+            lines.Row(fmt::format("Attribute{}", line + 1), theme::kGap).AlignChildren(anchor::kLeft);
         panel->attributeIcon[line] = row.Picture("Icon").Size(kAttributeIcon);
         panel->attributeLabel[line] =
             row.Label("Value").Font(theme::kTitleFont).Bold().Align(engine::TextAlign::Left).FitWidth();
     }
-    for (const char* path : reward_pictures::kAttributeIcons) panel->attributeIcons.push_back(engine::Pictures().Get(path));
-    for (const char* path : reward_pictures::kItemTypeIcons) panel->itemIcons.push_back(engine::Pictures().Get(path));
+    for (const char* path : reward_pictures::kAttributeIcons)
+        panel->attributeIcons.push_back(engine::Pictures().Get(path));
+    for (const char* path : reward_pictures::kItemTypeIcons)
+        panel->itemIcons.push_back(engine::Pictures().Get(path));
     panel->armorIcon = engine::Pictures().Get(reward_pictures::kArmorIcon);
     panel->weaponIcon = engine::Pictures().Get(reward_pictures::kWeaponIcon);
 
@@ -119,7 +122,8 @@ void RewardController::Build(GameObject& root) {
 
     const Box level = content.Group("Level").MakeColumn(theme::kGap / 2).Hidden();
     panel->levelPanel = &level.object();
-    const auto medal = level.Picture("Medal", reward_pictures::kLevelPanel).Size({kBigPicture.x, kBigPicture.y - 60});
+    const auto medal =
+        level.Picture("Medal", reward_pictures::kLevelPanel).Size({kBigPicture.x, kBigPicture.y - 60});
     panel->categoryLabel = medal.Label("Category")
                                .At(anchor::kCenter, {0, 56}, {240, 48})
                                .Font(theme::kSmallFont)
@@ -140,7 +144,8 @@ void RewardController::Build(GameObject& root) {
     const Box chest = content.Group("FameChest").MakeColumn(theme::kGap / 2).Hidden();
     panel->fameChestPanel = &chest.object();
     const Box chestRow = chest.Row("Chest", theme::kGap);
-    chestRow.Picture("Picture", reward_pictures::kFameChestPanel).Size({kBigPicture.x - 60, kBigPicture.y - 60});
+    chestRow.Picture("Picture", reward_pictures::kFameChestPanel)
+        .Size({kBigPicture.x - 60, kBigPicture.y - 60});
     panel->chestScore = Amount(chestRow, "Score");
     chest.Label("Merchant", GameTexts::UIRewardPanel::VisitAMerchantToGetTheReward).Font(theme::kSmallFont);
 
@@ -174,7 +179,8 @@ RewardController* RewardController::OpenRewardPanel(GameObject* parent, bool cha
         Box{*container};  // a rectangle that fills the parent
     }
     auto& panel = engine::Instantiate<RewardController>(kTemplate, container);
-    const auto queued = std::ranges::count_if(container->children(), [](const auto& child) { return IsQueued(*child); });
+    const auto queued =
+        std::ranges::count_if(container->children(), [](const auto& child) { return IsQueued(*child); });
     if (queued > 1) {
         panel.gameObject().SetSiblingIndex(0);
         panel.gameObject().SetActive(false);
@@ -234,7 +240,7 @@ void RewardController::ShowContent(GameObject* content) {
 
 void RewardController::RewardMoney(int earnedMoney, const std::string& text, bool transposed) {
     rewardType = RewardType::money;
-    prefs::kPlayerGold.Set(engine::SaturateToInt(static_cast<double>(prefs::kPlayerGold.Get()) + earnedMoney));
+    Utility::AddToPurse(earnedMoney);
     if (transposed && !gameObject().children().empty())
         engine::ui::RectTransform::Of(*gameObject().children().front()).anchoredPosition = {};
     moneyLabel->text = std::to_string(earnedMoney);
@@ -242,11 +248,13 @@ void RewardController::RewardMoney(int earnedMoney, const std::string& text, boo
     ShowContent(moneyPanel);
 }
 
-std::optional<RewardItemView> RewardController::RewardItem(int rarity, int itemLevel, const std::string& kind) {
+std::optional<RewardItemView> RewardController::RewardItem(int rarity, int itemLevel,
+                                                           const std::string& kind) {
     const std::optional<ItemType> type = RewardItemServices().rollForType(kind);
     if (!type) {
         rewardType = RewardType::item;
-        engine::Log::Warning(fmt::format("No item type could be rolled for the kind \"{}\"; the reward shows nothing", kind));
+        engine::Log::Warning(
+            fmt::format("No item type could be rolled for the kind \"{}\"; the reward shows nothing", kind));
         return std::nullopt;
     }
     return RewardItem(rarity, itemLevel, *type);
@@ -256,8 +264,8 @@ std::optional<RewardItemView> RewardController::RewardItem(int rarity, int itemL
     rewardType = RewardType::item;
     std::optional<RewardItemView> item = RewardItemServices().createItem(rarity, itemLevel, itemType);
     if (!item) {
-        engine::Log::Warning(fmt::format("No item of rarity {} and level {} could be made; the reward shows nothing",
-                                         rarity, itemLevel));
+        engine::Log::Warning(fmt::format(
+            "No item of rarity {} and level {} could be made; the reward shows nothing", rarity, itemLevel));
         return std::nullopt;
     }
     ShowItem(*item);
