@@ -14,9 +14,10 @@ if(NOT TARGET RapidJSON::RapidJSON)
   target_include_directories(RapidJSON::RapidJSON SYSTEM INTERFACE ${RAPIDJSON_INCLUDE_DIRS})
 endif()
 # cairo and SDL2_ttf with the dozen libraries below them are opened by the engine when it first paints or sets
-# text (engine/core/shared_library.h), so that a start that needs neither does not wait for the loader to map
+# text, and libzip with its crypto library when a save is first exported or imported
+# (engine/core/shared_library.h), so that a start that needs none of them does not wait for the loader to map
 # them: it compiles against their headers only.
-foreach(name CAIRO SDL2_TTF)
+foreach(name CAIRO SDL2_TTF LIBZIP)
   add_library(emberlore_headers_of_${name} INTERFACE)
   target_include_directories(emberlore_headers_of_${name} SYSTEM INTERFACE ${${name}_INCLUDE_DIRS})
   target_compile_options(emberlore_headers_of_${name} INTERFACE ${${name}_CFLAGS_OTHER})

@@ -80,14 +80,14 @@ void InSquare(Painter& p, Vec2 centre, float side, const Painter::Drawing& draw)
     p.At({-topLeft.x * scale, topLeft.y * scale}, {scale, -scale}, 0, draw);
 }
 
+// Sketched only when first painted, like the portraits, so that nobody waits for every weapon at start-up.
 engine::Picture WeaponPicture(const WeaponRow& row) {
-    auto pen = std::make_shared<Pen>();
-    const Palette palette = WeaponPalette(row.glow);
-    pen->At({}, {1, 1}, row.tilt, [&] { row.piece(*pen, palette); });
-    const Rect extent = pen->Extent(true);
-    const float side = std::max(extent.width, extent.height) * 1.1f;
-    return Square([pen, centre = extent.center(), side](Painter& p) {
-        InSquare(p, centre, side, [&] { pen->PaintOn(p); });
+    return Square([&row](Painter& p) {
+        Pen pen;
+        const Palette palette = WeaponPalette(row.glow);
+        pen.At({}, {1, 1}, row.tilt, [&] { row.piece(pen, palette); });
+        const Rect extent = pen.Extent(true);
+        InSquare(p, extent.center(), std::max(extent.width, extent.height) * 1.1f, [&] { pen.PaintOn(p); });
     });
 }
 

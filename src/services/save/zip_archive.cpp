@@ -7,10 +7,24 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/shared_library.h"
 #include "engine/store/file_system.h"
 
 namespace emberlore {
 namespace {
+
+// The libzip calls of the archive, from the library opened when a save is first exported or imported.
+// clang-format off
+#define EMBERLORE_ZIP_CALLS(X, p) \
+    X(p, close) X(p, discard) X(p, error_fini) X(p, error_init) X(p, error_strerror) X(p, fclose) \
+    X(p, file_add) X(p, file_strerror) X(p, fopen_index) X(p, fread) X(p, get_num_entries) \
+    X(p, open_from_source) X(p, source_buffer) X(p, source_buffer_create) X(p, source_close) \
+    X(p, source_error) X(p, source_free) X(p, source_keep) X(p, source_open) X(p, source_read) \
+    X(p, source_stat) X(p, stat_init) X(p, strerror)
+// clang-format on
+
+EMBERLORE_LIBRARY_CALLS(ZipCalls, EMBERLORE_ZIP_CALLS, zip_);
+EMBERLORE_LIBRARY_LOADER(ZipCalls, Zip, EMBERLORE_ZIP_CALLS, zip_, "libzip.so.4", "run scripts/install-deps")
 
 constexpr size_t kChunk = 64 * 1024;
 
@@ -142,8 +156,8 @@ std::vector<ZipReader::Entry> ReadCentralDirectory(const Bytes& bytes) {
 }
 
 std::string ErrorText(zip_error_t& error) {
-    std::string text = zip_error_strerror(&error);
-    zip_error_fini(&error);
+    std::string text = Zip().error_strerror(&error);
+    Zip().error_fini(&error);
     return text;
 }
 
@@ -159,22 +173,22 @@ struct ZipWriter::Archive {
     zip_t* zip = nullptr;
 
     ~Archive() {
-        if (zip) zip_discard(zip);
-        if (buffer) zip_source_free(buffer);
+        if (zip) Zip().discard(zip);
+        if (buffer) Zip().source_free(buffer);
     }
 };
 
 ZipWriter::ZipWriter(std::string destination)
     : destination_(std::move(destination)), archive_(std::make_unique<Archive>()) {
     zip_error_t error;
-    zip_error_init(&error);
-    archive_->buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    Zip().error_init(&error);
+    archive_->buffer = Zip().source_buffer_create(nullptr, 0, 0, &error);
     if (!archive_->buffer) throw ZipError(ErrorText(error));
-    archive_->zip = zip_open_from_source(archive_->buffer, ZIP_TRUNCATE, &error);
+    archive_->zip = Zip().open_from_source(archive_->buffer, ZIP_TRUNCATE, &error);
     if (!archive_->zip) throw ZipError(ErrorText(error));
     // The archive owns the buffer now; this hold keeps it past the close, which writes the archive into it.
-    zip_source_keep(archive_->buffer);
-    zip_error_fini(&error);
+    Zip().source_keep(archive_->buffer);
+    Zip().error_fini(&error);
 }
 
 ZipWriter::~ZipWriter() = default;
@@ -182,29 +196,29 @@ ZipWriter::~ZipWriter() = default;
 void ZipWriter::Add(std::string_view name, std::string content) {
     if (!archive_->zip) throw ZipError("the archive is closed");
     const std::string& kept = contents_.emplace_back(std::move(content));
-    zip_source_t* source = zip_source_buffer(archive_->zip, kept.data(), kept.size(), 0);
-    if (!source || zip_file_add(archive_->zip, std::string(name).c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
-        if (source) zip_source_free(source);
-        throw ZipError(zip_strerror(archive_->zip));
+    zip_source_t* source = Zip().source_buffer(archive_->zip, kept.data(), kept.size(), 0);
+    if (!source || Zip().file_add(archive_->zip, std::string(name).c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
+        if (source) Zip().source_free(source);
+        throw ZipError(Zip().strerror(archive_->zip));
     }
 }
 
 void ZipWriter::Close() {
     if (!archive_->zip) throw ZipError("the archive is closed");
-    if (zip_close(archive_->zip) < 0) throw ZipError(zip_strerror(archive_->zip));
+    if (Zip().close(archive_->zip) < 0) throw ZipError(Zip().strerror(archive_->zip));
     archive_->zip = nullptr;
     contents_.clear();
 
     std::string bytes;
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_source_stat(archive_->buffer, &stat) < 0 || zip_source_open(archive_->buffer) < 0)
-        throw ZipError(zip_error_strerror(zip_source_error(archive_->buffer)));
+    Zip().stat_init(&stat);
+    if (Zip().source_stat(archive_->buffer, &stat) < 0 || Zip().source_open(archive_->buffer) < 0)
+        throw ZipError(Zip().error_strerror(Zip().source_error(archive_->buffer)));
     bytes.resize(stat.size);
-    const zip_int64_t read = zip_source_read(archive_->buffer, bytes.data(), bytes.size());
-    zip_source_close(archive_->buffer);
+    const zip_int64_t read = Zip().source_read(archive_->buffer, bytes.data(), bytes.size());
+    Zip().source_close(archive_->buffer);
     if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size)
-        throw ZipError(zip_error_strerror(zip_source_error(archive_->buffer)));
+        throw ZipError(Zip().error_strerror(Zip().source_error(archive_->buffer)));
 
     try {
         engine::Files::Get().WriteAll(destination_, bytes);
@@ -223,7 +237,7 @@ void ZipWriter::Close() {
 struct ZipReader::Archive {
     zip_t* zip = nullptr;
     ~Archive() {
-        if (zip) zip_discard(zip);
+        if (zip) Zip().discard(zip);
     }
 };
 
@@ -232,16 +246,16 @@ ZipReader::ZipReader(const std::string& path)
     entries_ = ReadCentralDirectory(Bytes(bytes_));
 
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes_.data(), bytes_.size(), 0, &error);
+    Zip().error_init(&error);
+    zip_source_t* source = Zip().source_buffer_create(bytes_.data(), bytes_.size(), 0, &error);
     if (!source) throw ZipError(ErrorText(error));
-    archive_->zip = zip_open_from_source(source, ZIP_RDONLY, &error);
+    archive_->zip = Zip().open_from_source(source, ZIP_RDONLY, &error);
     if (!archive_->zip) {
-        zip_source_free(source);
+        Zip().source_free(source);
         throw ZipError(ErrorText(error));
     }
-    zip_error_fini(&error);
-    if (zip_get_num_entries(archive_->zip, 0) != static_cast<zip_int64_t>(entries_.size()))
+    Zip().error_fini(&error);
+    if (Zip().get_num_entries(archive_->zip, 0) != static_cast<zip_int64_t>(entries_.size()))
         throw ZipError("entry count unlike the central directory");
 }
 
@@ -249,25 +263,25 @@ ZipReader::~ZipReader() = default;
 
 std::optional<std::string> ZipReader::Read(size_t index) const {
     const uint64_t declared = entries_.at(index).size;
-    zip_file_t* file = zip_fopen_index(archive_->zip, index, 0);
-    if (!file) throw ZipError(zip_strerror(archive_->zip));
+    zip_file_t* file = Zip().fopen_index(archive_->zip, index, 0);
+    if (!file) throw ZipError(Zip().strerror(archive_->zip));
     std::string content;
     std::array<char, kChunk> chunk;
     for (;;) {
-        const zip_int64_t read = zip_fread(file, chunk.data(), chunk.size());
+        const zip_int64_t read = Zip().fread(file, chunk.data(), chunk.size());
         if (read < 0) {
-            const std::string problem = zip_file_strerror(file);
-            zip_fclose(file);
+            const std::string problem = Zip().file_strerror(file);
+            Zip().fclose(file);
             throw ZipError(problem);
         }
         if (read == 0) break;
         if (static_cast<uint64_t>(read) > declared - content.size()) {
-            zip_fclose(file);
+            Zip().fclose(file);
             return std::nullopt;
         }
         content.append(chunk.data(), static_cast<size_t>(read));
     }
-    zip_fclose(file);
+    Zip().fclose(file);
     return content;
 }
 
