@@ -30,6 +30,7 @@
 #include "world/hexagon_markers.h"
 #include "world/quest_views.h"
 #include "world/reward_controller.h"
+#include "world/tutorial/tutorial_intro.h"
 
 namespace emberlore {
 
@@ -48,6 +49,7 @@ void InstallGame(engine::Engine& engine) {
     engine.templates().Register(ViewTemplatePath(ViewIndex::combat), CombatManager::Build);
     RegisterCharacterTemplates(engine.templates());
     RegisterMapPanelTemplates(engine.templates());
+    RegisterTutorialTemplates(engine.templates());
     RegisterDialogTemplate(engine.templates());
     RegisterQuestViewTemplates(engine.templates());
     RegisterItemViewTemplates(engine.templates());

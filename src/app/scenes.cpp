@@ -26,6 +26,7 @@
 #include "items/item_controller.h"
 #include "world/credit_manager.h"
 #include "world/quest_controller.h"
+#include "world/tutorial/tutorial_intro.h"
 
 namespace emberlore {
 
@@ -85,6 +86,7 @@ void BuildMenuCanvas() {
 
     auto* references = NewGameController().GetComponent<ReferenceScene>();
     references->menuCanvas = &canvas.object();
+    references->narratorTemplate = TutorialIntro::kTemplate;
     references->sideMenu = sideMenu;
     references->GetComponent<Menu>()->menu = &sideMenu->gameObject();
     references->GetComponent<CharController>()->levelCanvas = &canvas.object();

@@ -28,6 +28,8 @@
 #include "world/quests/quest.h"
 #include "world/reward_controller.h"
 #include "world/reward_items.h"
+#include "world/tutorial/tutorial_hooks.h"
+#include "world/tutorial/tutorial_intro.h"
 
 namespace emberlore {
 
@@ -114,10 +116,14 @@ void HookUpHero() {
     };
     map.addDifficultyProgress = [] { Difficulty::GetDifficulty().AddProgress(); };
     map.resetDifficultyProgress = [] { Difficulty::GetDifficulty().ResetProgress(); };
-    // The narrator's lessons come first once they are built; until then only the news of a difficulty is due.
-    map.checkTutorials = [] {
-        if (Difficulty::GetDifficulty().ShowUnlock()) UnlockDifficultyPanel::TryInitialize();
+    TutorialHooks& tutorials = TutorialServices();
+    tutorials.announceUnlockedDifficulty = [] {
+        if (!Difficulty::GetDifficulty().ShowUnlock()) return false;
+        UnlockDifficultyPanel::TryInitialize();
+        return true;
     };
+    tutorials.combatTutorialFinished = AnalyticsManager::CombatTutorialFinished;
+    tutorials.trackFirstCombat = AttributionAnalytics::TrackFirstCombat;
 
     HeroHooks& hero = HeroServices();
     hero.spentSkillPoint = AnalyticsManager::SpendSkillPoint;
@@ -140,11 +146,6 @@ void HookUpHero() {
     };
 }
 
-// Stands in for the narrator's lessons, which are not built yet: none is ever open.
-bool NarratorPanelOpen() {
-    return false;
-}
-
 TaskController* Tasks() {
     return Utility::GetGameControllerComponent<TaskController>();
 }
@@ -163,7 +164,7 @@ void HookUpHabits() {
     };
     map.neededProgress = TaskController::NeededProgress;
     map.mapRefreshed = [] {
-        if (!NarratorPanelOpen()) Tutorial::TryOpen();
+        if (!TutorialIntro::openedInstance()) Tutorial::TryOpen();
     };
 }
 

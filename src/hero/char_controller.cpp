@@ -16,7 +16,7 @@
 #include "hero/tutorial_combat.h"
 #include "shared/enemy.h"
 #include "world/player_controller.h"
-#include "world/tutorial_progress.h"
+#include "world/tutorial/tutorial_progress.h"
 
 namespace emberlore {
 

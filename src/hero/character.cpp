@@ -15,7 +15,7 @@
 #include "hero/enemy_strength.h"
 #include "hero/skill_tree.h"
 #include "shared/enemy.h"
-#include "world/tutorial_progress.h"
+#include "world/tutorial/tutorial_progress.h"
 
 namespace emberlore {
 

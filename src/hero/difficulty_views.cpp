@@ -22,7 +22,7 @@
 #include "hero/difficulty.h"
 #include "hero/hero_hooks.h"
 #include "sounds/sound_paths.h"
-#include "world/difficulty_phases.h"
+#include "world/tutorial/tutorials_to_come.h"
 #include "world/level.h"
 
 namespace emberlore {

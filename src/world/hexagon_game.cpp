@@ -25,6 +25,7 @@
 #include "world/map_controller.h"
 #include "world/map_encounters.h"
 #include "world/player_controller.h"
+#include "world/tutorial/tutorial_intro.h"
 #include "world/render_order.h"
 #include "world/way_finder.h"
 
@@ -284,7 +285,7 @@ void HexagonGame::CheckForTask() {
 }
 
 void HexagonGame::BeginFight(bool isForced) {
-    if (!Encounters().isAllowingCombat()) return;
+    if (!TutorialIntro::IsAllowingCombat()) return;
     const Enemy* enemy = GetEnemy();
     if (!enemy) return;
     if (enemy->elite) {
@@ -327,7 +328,7 @@ void HexagonGame::BeginFight(bool isForced) {
 }
 
 void HexagonGame::OpenFightOrFlight() {
-    if (!Encounters().isAllowingCombat()) {
+    if (!TutorialIntro::IsAllowingCombat()) {
         ClearCombatMarker();
         if (Menu* menu = GetMenu()) menu->combatHexagon = nullptr;
         return;
@@ -339,7 +340,7 @@ void HexagonGame::OpenCombatScene() {
     ClearCombatMarker();
     Menu* menu = GetMenu();
     if (!menu) return;
-    if (Encounters().isAllowingCombat()) {
+    if (TutorialIntro::IsAllowingCombat()) {
         menu->ChangeScene(ViewIndex::combat);
     } else {
         menu->combatHexagon = nullptr;

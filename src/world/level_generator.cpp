@@ -22,6 +22,7 @@
 #include "world/map_habits.h"
 #include "world/map_template.h"
 #include "world/player_controller.h"
+#include "world/tutorial/tutorial_intro.h"
 #include "world/quest_controller.h"
 #include "world/single_instance.h"
 
@@ -330,7 +331,7 @@ void LevelGenerator::MapRefresh() {
             if (under && prefs::kTasksOn.Get() == 1 && !under->hexagonSave().taskFinished) under->RemoveTask();
             const bool started = under && under->Arrived(true);
             if (!started) Encounters().tryShowRating(false);
-            Encounters().checkTutorials();
+            TutorialIntro::CheckTutorials();
         }
     }
     refreshing_ = false;

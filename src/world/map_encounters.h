@@ -8,13 +8,10 @@ namespace emberlore {
 
 class Enemy;
 
-// What the map asks of the parts of the game that stand on it: the narrator's lessons, the hero's experience
-// and gear, the difficulty and the review prompt. The program puts in each part's answer
-// (src/app/services_hookup.cpp); a map built alone, as in its tests, plays on with these. The narrator's
-// lessons are not built yet, so the program leaves theirs.
+// What the map asks of the parts of the game that stand on it: the hero's experience and gear, the
+// difficulty and the review prompt. The program puts in each part's answer (src/app/services_hookup.cpp); a
+// map built alone, as in its tests, plays on with these.
 struct MapEncounters {
-    // False while an open lesson of the narrator forbids fighting.
-    std::function<bool()> isAllowingCombat = [] { return true; };
     // The experience the hero gains for a defeated enemy.
     std::function<int(const Enemy&)> gainExpForEnemy = [](const Enemy&) { return 0; };
     // One step of progress toward the next difficulty level.
@@ -23,8 +20,6 @@ struct MapEncounters {
     std::function<void()> resetDifficultyProgress = [] {};
     // May ask for a store review once the hero stands on the map with nothing to do; the flag forces it.
     std::function<void(bool)> tryShowRating = [](bool) {};
-    // At the end of a refresh that reached the hero's cell: the narrator's next lesson, or an announcement.
-    std::function<void()> checkTutorials = [] {};
     // The average item level of the hero's equipped items, which the enemies' tokens compare with; -1 when
     // there is no inventory to ask.
     std::function<int()> averageItemLevel = [] { return -1; };

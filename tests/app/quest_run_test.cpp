@@ -74,7 +74,7 @@ TEST_F(QuestRunTest, AQuestOfEveryViewIsPlayedToItsEndAndListedAsFinished) {
     quests[0]->process[3]->CastActivity<LocationActivity>()->tiles = {visit};
     std::ofstream(data / "JSON/Quests/quests_00.json") << engine::json::Write(quests);
     engine::SqlitePreferenceStore((data / "preferences.sqlite").string())
-        .Commit({{"isGameStarted", 1}, {"playerGold", 100}, {"playerLife", 1.0f}, {"skipCombats", 1}});
+        .Commit({{"isGameStarted", 1}, {"tutorialProgress", std::string(testing_support::kPastTheNarrator)}, {"playerGold", 100}, {"playerLife", 1.0f}, {"skipCombats", 1}});
 
     const auto shot = [&](const char* name) { return "screenshot " + (shots / name).string() + "\n"; };
     const std::string script = (dir.path() / "quest.txt").string();

@@ -36,7 +36,7 @@ protected:
 
     void Prepare(int tutorialFinished) {
         engine::SqlitePreferenceStore(Preferences())
-            .Commit({{"isGameStarted", 1},
+            .Commit({{"isGameStarted", 1}, {"tutorialProgress", std::string(testing_support::kPastTheNarrator)},
                      {"tasksOn", 1},
                      {"tutorialTaskFinished", tutorialFinished},
                      {"playerLevel", 1},

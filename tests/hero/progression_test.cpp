@@ -11,7 +11,7 @@
 #include "hero/hero_hooks.h"
 #include "shared/enemy.h"
 #include "support/game_test.h"
-#include "world/tutorial_progress.h"
+#include "world/tutorial/tutorial_progress.h"
 
 namespace emberlore {
 namespace {
@@ -197,9 +197,8 @@ TEST_F(ProgressionTest, PointsAreSpentOneAtATimeAndReturnedTogether) {
 }
 
 TEST_F(ProgressionTest, TheSkillListHoldsLearnedMovesThenSkilledTalents) {
-    engine::Service<LearnedCombatLessons>().isLearned = [](TutorialCombatPhase phase) {
-        return phase <= TutorialCombatPhase::chain;
-    };
+    TutorialProgress::SetFinished(TutorialType::combat, false);
+    TutorialProgress::SaveTutorialCombatProgress(TutorialCombatPhase::chain, 0);
     Spend({15, 0, 0, 0, 0});  // fastAttack and jumpStrike
     EXPECT_EQ(hero().GetSkillList(),
               (std::vector{TutorialCombatPhase::light, TutorialCombatPhase::chain,
@@ -209,11 +208,12 @@ TEST_F(ProgressionTest, TheSkillListHoldsLearnedMovesThenSkilledTalents) {
 TEST_F(ProgressionTest, EnemiesAreFrailUntilTheHeroHasLearnedToChainAndBlock) {
     prefs::kCurrentHexagonDifficulty.Set(10);
     const Enemy enemy;
+    TutorialProgress::SetFinished(TutorialType::combat, true);
     const int full = Character(enemy).life;
-    auto& lessons = engine::Service<LearnedCombatLessons>().isLearned;
-    lessons = [](TutorialCombatPhase phase) { return phase != TutorialCombatPhase::block; };
+    TutorialProgress::SetFinished(TutorialType::combat, false);
+    TutorialProgress::SaveTutorialCombatProgress(TutorialCombatPhase::chain, 0);
     const int withoutBlock = Character(enemy).life;
-    lessons = [](TutorialCombatPhase) { return false; };
+    TutorialProgress::SaveTutorialCombatProgress(TutorialCombatPhase::idle, 0);
     const Character frail(enemy);
     EXPECT_EQ(frail.life, EnemyStrength::Of(enemy, 10, {.chainLearned = false}).life);
     EXPECT_LT(frail.life, withoutBlock);

@@ -61,7 +61,7 @@ TEST_F(ItemViewsRunTest, EquipInTheInventoryThenSellAtTheMerchant) {
     Inventory inventory(equipped, {}, lists);
     std::ofstream(data / "JSON/Items/inventory.json") << engine::json::Write(inventory);
     engine::SqlitePreferenceStore((data / "preferences.sqlite").string())
-        .Commit({{"isGameStarted", 1},
+        .Commit({{"isGameStarted", 1}, {"tutorialProgress", std::string(testing_support::kPastTheNarrator)},
                  {"playerLevel", 1},
                  {"playerLife", 1.0f},
                  {"playerGold", 100},

@@ -70,7 +70,7 @@ TEST_F(MerchantRunTest, BuyingAPotionAChestAndTheDailyChest) {
     const std::filesystem::path data = dir.path() / "data";
     std::filesystem::create_directories(data);
     engine::SqlitePreferenceStore(data / "preferences.sqlite")
-        .Commit({{"isGameStarted", 1},
+        .Commit({{"isGameStarted", 1}, {"tutorialProgress", std::string(testing_support::kPastTheNarrator)},
                  {"playerLevel", 1},
                  {"playerGold", 2000},
                  {"playerPots", 1},

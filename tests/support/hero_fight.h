@@ -17,7 +17,7 @@
 #include "shared/enemy.h"
 #include "support/fight_harness.h"
 #include "support/touch.h"
-#include "world/tutorial_progress.h"
+#include "world/tutorial/tutorial_progress.h"
 
 // The hero's fighter on the fight harness against an enemy that stands still and cannot fall, with the
 // lessons and talents a test gives him, his two fingers and a record of the blows he lands.
@@ -35,10 +35,14 @@ protected:
         return rat;
     }
 
-    // Every lesson but the one left out.
+    // The lessons before the one left out, as the combat tutorial teaches them in order; idle for all.
     static void LearnAllBut(emberlore::TutorialCombatPhase missing) {
-        engine::Service<emberlore::LearnedCombatLessons>().isLearned =
-            [missing](emberlore::TutorialCombatPhase phase) { return phase != missing; };
+        using emberlore::TutorialProgress;
+        const bool all = missing == emberlore::TutorialCombatPhase::idle;
+        TutorialProgress::SetFinished(emberlore::TutorialType::combat, all);
+        if (!all)
+            TutorialProgress::SaveTutorialCombatProgress(
+                static_cast<emberlore::TutorialCombatPhase>(static_cast<int>(missing) - 1), 0);
     }
 
     // Exactly these talents of the shipped trees are skilled.

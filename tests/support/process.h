@@ -6,6 +6,10 @@
 
 namespace testing_support {
 
+// The stored tutorial progress of a game whose player has met the narrator; fresh data folders that prepare
+// a game past its first steps store it under "tutorialProgress".
+inline constexpr char kPastTheNarrator[] = R"({"progress":{"start":true}})";
+
 struct ProcessResult {
     int exitCode = -1;
     std::string output;  // standard output and error together

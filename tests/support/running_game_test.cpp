@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/store/preference_store.h"
 #include "frame/utility.h"
 
 namespace testing_support {
@@ -13,6 +14,10 @@ namespace {
 constexpr int kPatienceInFrames = 600;
 
 }  // namespace
+
+RunningGameTest::RunningGameTest() {
+    engine::Prefs::SetString("tutorialProgress", R"({"progress":{"start":true,"combat":true}})");
+}
 
 void RunningGameTest::Boot() {
     emberlore::StartGame(engine());

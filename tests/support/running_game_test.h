@@ -11,6 +11,9 @@ namespace testing_support {
 // The helpers throw when the game does not get where they wait for it.
 class RunningGameTest : public GameTest {
 protected:
+    // Past the narrator's first steps and with every combat lesson learned, unless a test stores otherwise.
+    RunningGameTest();
+
     // Starts the game as the program does and runs it until the loading screen is gone.
     void Boot();
     // Quits, and boots again on the same preferences and data folder.

@@ -74,7 +74,7 @@ TEST_F(HabitLocksRunTest, StrongHabitsPayOnceAfterDaysAwayAndALockLeadsToItsGrou
         << R"({"id":2,"name":"Aufräumen","translation":"Tidy up","list":3,"score":60,"difficulty":2}])";
     const std::string preferences = (data / "preferences.sqlite").string();
     engine::SqlitePreferenceStore(preferences)
-        .Commit({{"isGameStarted", 1},
+        .Commit({{"isGameStarted", 1}, {"tutorialProgress", std::string(testing_support::kPastTheNarrator)},
                  {"tasksOn", 1},
                  {"tutorialTaskFinished", 1},
                  {"playerLevel", 1},

@@ -11,6 +11,7 @@
 #include "world/map_encounters.h"
 #include "world/map_fixture.h"
 #include "world/player_controller.h"
+#include "world/tutorial/tutorial_intro.h"
 
 namespace emberlore {
 namespace {
@@ -290,7 +291,13 @@ TEST_F(HeroWalkTest, NoFightBeginsWhileALessonForbidsIt) {
         " ..",
         "@.",
     });
-    Encounters().isAllowingCombat = [] { return false; };
+    struct Lesson final : TutorialPhases {
+        Lesson() { AddPhase([] { return std::string("Stay a while"); }, EmptyCallback); }
+        TutorialType GetTutorialType() const override { return TutorialType::movement; }
+    };
+    TutorialIntro::StartTutorial(std::make_unique<Lesson>());
+    Step();
+    ASSERT_FALSE(TutorialIntro::IsAllowingCombat());
     TapAndWalk(CellAt(0, 0));
     StepSeconds(1.0);
 

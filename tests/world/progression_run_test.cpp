@@ -50,7 +50,7 @@ TEST_F(ProgressionRunTest, AWonFightLevelsTheHeroUpAndUnlocksADifficultyThatHeSt
     std::ofstream(data / "JSON/Character/skillSpec.json") << R"({"points":[0,0,0,0,5]})";
     const std::string preferences = (data / "preferences.sqlite").string();
     engine::SqlitePreferenceStore(preferences)
-        .Commit({{"isGameStarted", 1},
+        .Commit({{"isGameStarted", 1}, {"tutorialProgress", std::string(testing_support::kPastTheNarrator)},
                  {"playerLevel", 5},
                  {"playerExp", 1190},
                  {"playerLife", 0.3f},

@@ -89,7 +89,7 @@ TEST_F(RestAndFlightRunTest, ALevelUpThenARestAndAnAmbushWithAFlight) {
     std::filesystem::create_directories(data);
     const std::string preferences = (data / "preferences.sqlite").string();
     engine::SqlitePreferenceStore(preferences)
-        .Commit({{"isGameStarted", 1},
+        .Commit({{"isGameStarted", 1}, {"tutorialProgress", std::string(testing_support::kPastTheNarrator)},
                  {"playerLevel", 1},
                  {"playerExp", 540},
                  {"playerLife", 1.0f},

@@ -84,7 +84,7 @@ TEST_F(WalkRunTest, TheHeroWalksToATappedCellRevealsAroundItAndIsThereAgainAfter
     const TempDir dir;
     const std::filesystem::path data = dir.path() / "data";
     std::filesystem::create_directories(data);
-    engine::SqlitePreferenceStore((data / "preferences.sqlite").string()).Commit({{"skipCombats", 1}});
+    engine::SqlitePreferenceStore((data / "preferences.sqlite").string()).Commit({{"skipCombats", 1}, {"tutorialProgress", std::string(testing_support::kPastTheNarrator)}});
     const std::string script = (dir.path() / "walk.txt").string();
     std::ofstream(script) << "wait 2s\ntap @LevelObjects/" << vale.guard << "\nwait 1.5s\ntap @LevelObjects/"
                           << vale.target << "\nwait 3s\nquit\n";

@@ -266,6 +266,15 @@ const Folk& Elder() {
     return kElder;
 }
 
+// The narrator is the elder on his best day: upright, in wine-red velvet with golden hems, staff in hand.
+constexpr Folk kNarrator{noVariant, {.hair = kSnow, .cloth = kWine, .trim = kGold, .legs = kUmber},
+                         {hair::Long, face::Calm, hair::LongBeard},
+                         {torso::Robe, kSleeves}, weapon::Staff};
+
+const Folk& Narrator() {
+    return kNarrator;
+}
+
 const Folk* FindFolk(CombatSkin skin) {
     const auto* found = std::ranges::find(kFolk, skin, &Folk::skin);
     return found == std::end(kFolk) ? nullptr : found;

@@ -32,6 +32,7 @@ struct Folk {
 };
 
 const Folk& Elder();
+const Folk& Narrator();
 // Null for a skin that is not of the folk.
 const Folk* FindFolk(CombatSkin skin);
 void DrawFolk(Sketch& sketch, const Folk& folk);

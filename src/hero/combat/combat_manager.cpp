@@ -44,7 +44,7 @@
 #include "world/hexagon_game.h"
 #include "world/level_generator.h"
 #include "world/reward_controller.h"
-#include "world/tutorial_progress.h"
+#include "world/tutorial/tutorial_progress.h"
 
 namespace emberlore {
 

@@ -27,7 +27,7 @@
 #include "shared/enemy.h"
 #include "world/hexagon_avatar.h"
 #include "world/reward_controller.h"
-#include "world/tutorial_progress.h"
+#include "world/tutorial/tutorial_progress.h"
 
 namespace emberlore {
 

@@ -1,5 +1,7 @@
 #include "services/online/analytics_manager.h"
 
+#include "engine/core/service.h"
+
 namespace emberlore {
 
 void AnalyticsManager::NewGame() {}
@@ -18,7 +20,21 @@ void AnalyticsManager::RatingScreen(std::string_view, int) {}
 
 void AnalyticsManager::ConsentPrompt() {}
 
-void AnalyticsManager::CombatTutorialFinished(int) {}
+namespace {
+
+struct SentEvents {
+    std::vector<int> combatTutorialStages;
+};
+
+}  // namespace
+
+void AnalyticsManager::CombatTutorialFinished(int stage) {
+    engine::Service<SentEvents>().combatTutorialStages.push_back(stage);
+}
+
+const std::vector<int>& AnalyticsManager::CombatTutorialStages() {
+    return engine::Service<SentEvents>().combatTutorialStages;
+}
 
 void AnalyticsManager::ShowNotification(std::string_view) {}
 

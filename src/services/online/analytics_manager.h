@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace emberlore {
 
@@ -15,7 +16,9 @@ public:
     static void BuyStoreItem(std::string_view itemName);
     static void RatingScreen(std::string_view ratingResult, int ratingScore);
     static void ConsentPrompt();
+    // Kept in CombatTutorialStages until a service takes it.
     static void CombatTutorialFinished(int stage);
+    static const std::vector<int>& CombatTutorialStages();
     static void ShowNotification(std::string_view notificationName);
     static void ClickNotification(std::string_view notificationName);
 };

@@ -22,7 +22,7 @@
 #include "support/named_case.h"
 #include "support/touch.h"
 #include "world/hexagon_game.h"
-#include "world/tutorial_progress.h"
+#include "world/tutorial/tutorial_progress.h"
 
 namespace emberlore {
 namespace {
@@ -274,9 +274,8 @@ INSTANTIATE_TEST_SUITE_P(Stored, StoredValuesTest,
 
 TEST_F(CombatViewTest, TheMoveListStopsTheFightAndLeavingTheViewStartsTimeAgain) {
     BootFights();
-    engine::Service<LearnedCombatLessons>().isLearned = [](TutorialCombatPhase phase) {
-        return phase == TutorialCombatPhase::light || phase == TutorialCombatPhase::block;
-    };
+    TutorialProgress::SetFinished(TutorialType::combat, false);
+    TutorialProgress::SaveTutorialCombatProgress(TutorialCombatPhase::block, 0);
     OpenFight(FieldRat());
     CombatInstructionPanel& list = *view().instructionPanel;
     list.OpenPanel();
@@ -289,6 +288,7 @@ TEST_F(CombatViewTest, TheMoveListStopsTheFightAndLeavingTheViewStartsTimeAgain)
                        row->FindChild("Command")->GetComponent<engine::ui::Text>()->text);
     EXPECT_EQ(rows,
               (std::vector<std::string>{CombatTutorialTexts::GetHeader(TutorialCombatPhase::light) + " / ",
+                                        CombatTutorialTexts::GetHeader(TutorialCombatPhase::chain) + " / ",
                                         CombatTutorialTexts::GetHeader(TutorialCombatPhase::block) + " / " +
                                             CombatTutorialTexts::GetCommand(TutorialCombatPhase::block)}));
 

@@ -58,7 +58,10 @@ protected:
         data = dir.path() / "data";
         std::filesystem::create_directories(data);
         preferences = (data / "preferences.sqlite").string();
-        engine::SqlitePreferenceStore(preferences).Commit(values);
+        engine::PreferenceChanges prepared = values;
+        // The duels are fought with every lesson of the combat tutorial learned.
+        prepared.try_emplace("tutorialProgress", R"({"progress":{"start":true,"combat":true}})");
+        engine::SqlitePreferenceStore(preferences).Commit(prepared);
         script = (dir.path() / "duel.txt").string();
     }
 

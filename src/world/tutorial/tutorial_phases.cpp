@@ -1,0 +1,91 @@
+#include "world/tutorial/tutorial_phases.h"
+
+#include <memory>
+
+#include "engine/figure/animator.h"
+#include "frame/localization/game_text.h"
+#include "frame/utility.h"
+#include "frame/views/menu.h"
+#include "world/hexagon_game.h"
+#include "world/level_generator.h"
+#include "world/player_controller.h"
+#include "world/tutorial/tutorial_progress.h"
+
+namespace emberlore {
+
+void TutorialPhases::AddPhase(const GameText& key, Preparation callback) {
+    AddPhase([&key] { return key.Value(); }, std::move(callback));
+}
+
+void TutorialPhases::AddPhase(std::function<std::string()> text, Preparation callback) {
+    phases.push_back({std::move(text), std::move(callback)});
+}
+
+engine::Routine TutorialPhases::GetNext(std::optional<std::string>& text) {
+    text.reset();
+    if (Index >= static_cast<int>(phases.size())) co_return;
+    // A copy: a preparation may add steps.
+    const TutorialPhase phase = phases[static_cast<size_t>(Index)];
+    ++Index;
+    co_await phase.Callback();
+    text = phase.Text();
+}
+
+const TutorialPhase* TutorialPhases::CurrentPhase() const {
+    return Index < static_cast<int>(phases.size()) ? &phases[static_cast<size_t>(Index)] : nullptr;
+}
+
+void TutorialPhases::SetFinished() const {
+    TutorialProgress::SetFinished(GetTutorialType(), true);
+}
+
+void TutorialPhases::ChangeAnim(int newAnimPhase) {
+    engine::Animator* animator = anim.get();
+    if (!animator) return;
+    animator->SetInteger("phase", newAnimPhase);
+    animator->SetTrigger("next");
+}
+
+engine::Routine TutorialPhases::ChangeScene(ViewIndex sceneIndex) {
+    engine::WeakRef<Menu> menu = Utility::GetGameControllerComponent<Menu>();
+    if (!menu.get()) co_return;
+    const auto shown = std::make_shared<bool>(false);
+    menu->ChangeScene(sceneIndex, [shown] { *shown = true; });
+    // A switch the menu refused, or one that another switch overtook, would never call back.
+    co_await engine::WaitUntil([menu, shown, sceneIndex] {
+        const Menu* current = menu.get();
+        return *shown || !current || current->GetOpenScene() != sceneIndex;
+    });
+}
+
+engine::Routine TutorialPhases::EmptyCallback() {
+    co_return;
+}
+
+HexagonGame* TutorialPhases::GetNeighbourTile(NeighbourPosition position) {
+    PlayerController* player = PlayerController::Instance();
+    const LevelGenerator* generator = LevelGenerator::Instance();
+    HexagonGame* under = player ? player->GetUnderlyingHexTile() : nullptr;
+    if (!under || !generator) return nullptr;
+    const NeighbourLinks& links = under->hexagon().neighbourDictionary;
+    for (const NeighbourLinks::Link& link : links) {
+        if (link.position == position) return generator->GetHexagonFromIndex(link.index);
+    }
+    return nullptr;
+}
+
+engine::Routine TutorialPhases::HideQuestmarker() {
+    if (const LevelGenerator* generator = LevelGenerator::Instance()) {
+        for (HexagonGame* cell : generator->HexTiles()) cell->RemoveQuestMarker();
+    }
+    co_return;
+}
+
+engine::Routine TutorialPhases::ShowQuestmarker() {
+    if (const LevelGenerator* generator = LevelGenerator::Instance()) {
+        for (HexagonGame* cell : generator->HexTiles()) cell->AddQuestMarker();
+    }
+    co_return;
+}
+
+}  // namespace emberlore
