@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "art/icon_pictures.h"
 #include "art/ui_pictures.h"
 #include "engine/audio/sound_library.h"
 #include "engine/core/time.h"
@@ -30,6 +31,8 @@ constexpr float kTitleHeight = 100.0f;
 constexpr float kRowGap = 16.0f;
 constexpr float kRankWidth = 300.0f;
 constexpr float kSpinnerSize = 56.0f;
+constexpr float kButtonSize = 96.0f;
+constexpr float kBoardFont = 46.0f;
 constexpr float kDegreesPerSecond = 300.0f;
 
 struct BoardRow {
@@ -63,16 +66,12 @@ const BoardRow& RowOf(Board board) {
 }
 
 void BuildRow(const Box& column, LeaderboardsManager& manager, const BoardRow& row) {
-    const auto panel = column.Panel(std::string(row.name) + "Button").Flexible().MakeButton();
-    panel->AddListener([&manager, show = row.show] {
-        SceneBehavior::PlaySound(manager.buttonSound);
-        show();
-    });
-    const Box body(panel.object());
-    const float textRight = kRankWidth + kSpinnerSize + 2 * theme::kGap;
+    const Box body = column.Panel(row.name).Flexible();
+    const float textRight = kButtonSize + kRankWidth + kSpinnerSize + 4 * theme::kGap;
     const bool described = !row.description.Key.empty();
     body.Title("Title", row.title)
-        .Span({0, described ? 0.45f : 0.0f}, {1, 1}, {.left = 48, .right = textRight})
+        .Span({0, described ? 0.45f : 0.0f}, {1, 1}, {.left = 48, .right = textRight, .top = 10})
+        .Font(kBoardFont)
         .Align(engine::TextAlign::Left);
     if (described) {
         body.Label("Description", row.description)
@@ -82,16 +81,25 @@ void BuildRow(const Box& column, LeaderboardsManager& manager, const BoardRow& r
             .Align(engine::TextAlign::Left)
             ->style.minFontSize = theme::kSmallestFont;
     }
+    float right = -theme::kGap;
+    body.IconButton(std::string(row.name) + "Button", icon_pictures::kLeaderboards,
+                    [&manager, show = row.show] {
+                        SceneBehavior::PlaySound(manager.buttonSound);
+                        show();
+                    })
+        .At(anchor::kRight, {right, 0}, {kButtonSize, kButtonSize});
+    right -= kButtonSize + theme::kGap;
+    manager.*row.spinner =
+        body.Picture("Spinner", ui_pictures::kSpinner).At(anchor::kRight, {right, 0}, {kSpinnerSize, kSpinnerSize});
+    right -= kSpinnerSize + theme::kGap;
     const auto rank = body.Label("Rank")
-                          .At(anchor::kRight, {-(kSpinnerSize + 2 * theme::kGap), 0}, {kRankWidth, 80})
+                          .At(anchor::kRight, {right, 0}, {kRankWidth, 80})
                           .Font(theme::kBodyFont)
                           .Bold()
                           .Align(engine::TextAlign::Right);
     rank->style.minFontSize = theme::kSmallestFont;
     rank->style.wrap = false;
     manager.*row.label = rank;
-    manager.*row.spinner =
-        body.Picture("Spinner", ui_pictures::kSpinner).At(anchor::kRight, {-theme::kGap, 0}, {kSpinnerSize, kSpinnerSize});
 }
 
 }  // namespace
@@ -105,7 +113,7 @@ void LeaderboardsManager::Build(engine::GameObject& root) {
                             .Stretch({.left = theme::kPanelPadding,
                                       .bottom = theme::kPanelPadding,
                                       .right = theme::kPanelPadding,
-                                      .top = theme::kPanelPadding + kTitleHeight});
+                                      .top = theme::kPanelPadding + kTitleHeight + kRowGap});
     for (const BoardRow& row : kRows) BuildRow(column, *manager, row);
 }
 
