@@ -21,6 +21,11 @@ Record& Cached() {
     return *cache.record;
 }
 
+template <class Record>
+void Drop() {
+    engine::Service<Cache<Record>>().record.reset();
+}
+
 }  // namespace
 
 void LeaderboardScore::JsonMembers(engine::json::Members& members) {
@@ -39,7 +44,7 @@ LocalRecords& LocalRecords::Instance() {
 }
 
 void LocalRecords::Clear() {
-    engine::Service<Cache<LocalRecords>>().record.reset();
+    Drop<LocalRecords>();
 }
 
 void LocalRecords::JsonMembers(engine::json::Members& members) {
@@ -60,7 +65,7 @@ LocalLeaderboards& LocalLeaderboards::Instance() {
 }
 
 void LocalLeaderboards::Clear() {
-    engine::Service<Cache<LocalLeaderboards>>().record.reset();
+    Drop<LocalLeaderboards>();
 }
 
 void LocalLeaderboards::JsonMembers(engine::json::Members& members) {
