@@ -80,7 +80,8 @@ std::string Prepare(sqlite3* database) {
                       "date TEXT NOT NULL)");
         Run(database, "CREATE TABLE player(id TEXT NOT NULL)");
         Query(database, "INSERT INTO player(id) VALUES(?)").Bind(1, NewGuid()).Step();
-        Run(database, fmt::format("PRAGMA user_version = {}", LocalGameServices::kSchemaVersion).c_str());
+        static_assert(LocalGameServices::kSchemaVersion == 1);
+        Run(database, "PRAGMA user_version = 1");
         Run(database, "COMMIT");
     }
     Query player(database, "SELECT id FROM player LIMIT 1");
