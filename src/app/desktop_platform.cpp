@@ -4,12 +4,15 @@
 
 #include "engine/core/service.h"
 #include "engine/platform/device.h"
+#include "engine/platform/game_services.h"
 #include "engine/platform/links.h"
 #include "engine/random/random.h"
 #include "engine/store/file_system.h"
 #include "engine/store/folder_lock.h"
+#include "engine/store/local_game_services.h"
 #include "engine/store/paths.h"
 #include "engine/store/sqlite_preference_store.h"
+#include "services/scores/leaderboards_manager.h"
 
 namespace emberlore {
 
@@ -30,6 +33,9 @@ void InstallDesktopPlatform(const LaunchOptions& options) {
     engine::AppPaths::Set(paths);
     engine::Prefs::Install(
         engine::SqlitePreferenceStore::OpenOrStartAfresh(paths.dataDir + "/preferences.sqlite"));
+
+    engine::GameServices::Install(
+        std::make_shared<engine::LocalGameServices>(paths.dataDir + "/game_services.sqlite", ShowBoardDialog));
 
     engine::Device::Current().culture = engine::Culture::FromEnvironment();
     if (options.seed) engine::Random::SeedRun(*options.seed);

@@ -33,7 +33,6 @@ struct EmptyView {
 
 constexpr EmptyView kEmptyViews[] = {
     {ViewIndex::settings, GameTexts::UISettings::Settings},
-    {ViewIndex::leaderboards, GameTexts::UILeaderboards::Leaderboards},
     {ViewIndex::skinShop, GameTexts::UISkinShop::SkinShop, true},
 };
 

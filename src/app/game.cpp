@@ -22,6 +22,7 @@
 #include "items/merchant_manager.h"
 #include "services/save/save_archive.h"
 #include "services/save/save_migration.h"
+#include "services/scores/leaderboards_manager.h"
 #include "sounds/sounds.h"
 #include "world/dialog_controller.h"
 #include "world/hexagon_avatar.h"
@@ -54,6 +55,7 @@ void InstallGame(engine::Engine& engine) {
     RegisterQuestViewTemplates(engine.templates());
     RegisterItemViewTemplates(engine.templates());
     RegisterTaskViewTemplates(engine.templates());
+    RegisterLeaderboardsTemplate(engine.templates());
     engine.templates().Register(HexagonGame::kTemplate, HexagonGame::Build);
     engine.templates().Register(HexagonEnemy::kTemplate, HexagonEnemy::Build);
     engine.templates().Register(HexagonFastTravel::kTemplate, HexagonFastTravel::Build);

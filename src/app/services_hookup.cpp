@@ -22,6 +22,7 @@
 #include "services/save/save_migration.h"
 #include "services/scores/cloud_services_manager.h"
 #include "services/scores/leaderboard_controller.h"
+#include "services/scores/player_score.h"
 #include "services/settings/settings_menu.h"
 #include "world/map_encounters.h"
 #include "world/map_habits.h"
@@ -171,6 +172,7 @@ void HookUpHabits() {
 }  // namespace
 
 void HookUpServices() {
+    HitStreakRecord::Install([]() -> HitStreakRecord& { return PlayerScore::Instance(); });
     FrameServices& frame = Services();
     frame.startServices = [] {
         CloudServicesManager::Setup();

@@ -189,6 +189,14 @@ void Blade(Painter& p) {
     p.At({0, -4}, {1.1f, 1.1f}, 35, [&] { Sword(p, palette::kSteel); });
 }
 
+// Armour: a heater shield with a gold rim and a band down its middle.
+void Shield(Painter& p) {
+    const Path shield = Path::Polygon({{-40, -44}, {40, -44}, {40, 4}, {0, 52}, {-40, 4}});
+    Form(p, shield, palette::kSteel, kBold);
+    Rod(p, Path::Line({0, -36}, {0, 38}), palette::kGold, 9);
+    Gleam(p, {-28, 0}, {-28, -20}, {-16, -32});
+}
+
 }  // namespace
 
 void RegisterIconPictures() {
@@ -201,7 +209,8 @@ void RegisterIconPictures() {
         {icon_pictures::kRest, Rest},           {icon_pictures::kOpenMap, OpenMap},
         {icon_pictures::kClosedMap, ClosedMap}, {icon_pictures::kHardModeInline, HardMode},
         {icon_pictures::kLuckInline, Clover},   {icon_pictures::kCharismaInline, Crown},
-        {icon_pictures::kVitalityInline, SmallHeart}, {icon_pictures::kAttackInline, Blade}};
+        {icon_pictures::kVitalityInline, SmallHeart}, {icon_pictures::kAttackInline, Blade},
+        {icon_pictures::kArmorInline, Shield}};
     for (const auto& [path, draw] : kIcons) engine::Pictures().Register(path, Framed(kIconBounds, draw));
 }
 

@@ -26,6 +26,7 @@ inline constexpr char kHardModeInline[] = "Images/Inline/HardModeIcon_0";
 inline constexpr char kCharismaInline[] = "Images/Inline/AttributeIcons_light_0";
 inline constexpr char kLuckInline[] = "Images/Inline/AttributeIcons_light_1";
 inline constexpr char kVitalityInline[] = "Images/Inline/AttributeIcons_light_2";
+inline constexpr char kArmorInline[] = "Images/Inline/AttributeIcons_light_3";
 inline constexpr char kAttackInline[] = "Images/Inline/AttributeIcons_light_4";
 
 }  // namespace emberlore::icon_pictures

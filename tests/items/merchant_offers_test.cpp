@@ -326,13 +326,14 @@ public:
         if (!waiting.empty()) waiting.erase(waiting.begin());
     }
     std::vector<int> TakeRecentlyUnlocked() override { return {}; }
+    std::shared_ptr<HitStreak> RunningStreak() override { return nullptr; }
     std::vector<int> waiting{30, 60};
 };
 
 TEST_F(ChestTest, FameChestsWaitForTheirStreaksAndAreClaimedOneByOne) {
     OpenMerchant(50);
     auto& fame = Offer<FameChest>("FameChest");
-    // Without a streak record the first step is 15 hits away.
+    // A player who never hit a streak is 15 hits from the first step.
     EXPECT_TRUE(fame.lockObject->activeSelf());
     EXPECT_EQ(fame.lockLabel->text, "15 hits");
     EXPECT_FALSE(Interactable(fame));
@@ -340,7 +341,8 @@ TEST_F(ChestTest, FameChestsWaitForTheirStreaksAndAreClaimedOneByOne) {
     EXPECT_TRUE(RewardPanels().empty());
 
     WatchItems();
-    HitStreakRecord::Set(std::make_shared<TwoWaitingTiers>());
+    const auto tiers = std::make_shared<TwoWaitingTiers>();
+    HitStreakRecord::Install([tiers]() -> HitStreakRecord& { return *tiers; });
     fame.SpecificInit();
     EXPECT_NE(fame.description->text.find("Tier 2: +2% Better prices"), std::string::npos)
         << fame.description->text;
@@ -356,7 +358,6 @@ TEST_F(ChestTest, FameChestsWaitForTheirStreaksAndAreClaimedOneByOne) {
     ASSERT_EQ(made_.size(), 2u);
     for (const MadeItem& item : made_) EXPECT_GE(item.rarity, 3);
     EXPECT_EQ(prefs::kPlayerGold.Get(), 50);
-    HitStreakRecord::Set(nullptr);
 }
 
 TEST_F(MerchantOffersTest, TheSkinShopTileShowsNoCreditAndLeadsToTheSkinShop) {

@@ -1,23 +1,12 @@
 #include "frame/widgets/hit_streak.h"
 
+#include <stdexcept>
+
 #include "engine/core/service.h"
 
 namespace emberlore {
 
 namespace {
-
-constexpr int kFirstStep = 15;
-
-class NoStreaks final : public HitStreakRecord {
-public:
-    int GetCharismaBoost() const override { return 0; }
-    int HighScore() const override { return 0; }
-    int GetUnlockIndex() const override { return -1; }
-    int GetNextUnlockScore() const override { return kFirstStep; }
-    int GetSmallestUnlockScore() const override { return -1; }
-    void RemoveMinUnlockScore() override {}
-    std::vector<int> TakeRecentlyUnlocked() override { return {}; }
-};
 
 class NoChances final : public SecondHitChances {
 public:
@@ -25,8 +14,8 @@ public:
     void UseSecondHitChance() override {}
 };
 
-struct Holder {
-    std::shared_ptr<HitStreakRecord> record = std::make_shared<NoStreaks>();
+struct Installed {
+    HitStreakRecord::Source source;
 };
 
 }  // namespace
@@ -36,11 +25,13 @@ std::shared_ptr<SecondHitChances> SecondHitChances::None() {
 }
 
 HitStreakRecord& HitStreakRecord::Current() {
-    return *engine::Service<Holder>().record;
+    const Source& source = engine::Service<Installed>().source;
+    if (!source) throw std::logic_error("No record of hit streaks is installed");
+    return source();
 }
 
-void HitStreakRecord::Set(std::shared_ptr<HitStreakRecord> record) {
-    engine::Service<Holder>().record = record ? std::move(record) : std::make_shared<NoStreaks>();
+void HitStreakRecord::Install(Source source) {
+    engine::Service<Installed>().source = std::move(source);
 }
 
 }  // namespace emberlore

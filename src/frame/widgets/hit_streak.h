@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,13 +34,15 @@ public:
     virtual void UseSecondHitChance() = 0;
 };
 
-// What the hero, the fight and the merchants read of the stored record of streaks. Until that record is
-// built, a stand-in answers as a record of a player who has never hit a streak.
+// What the hero, the fight and the merchants read of the stored record of streaks, which the app installs.
 class HitStreakRecord {
 public:
+    using Source = std::function<HitStreakRecord&()>;
+
+    // Throws std::logic_error when no record is installed.
     static HitStreakRecord& Current();
-    // Null puts the stand-in back.
-    static void Set(std::shared_ptr<HitStreakRecord> record);
+    // Asked on every use, so that a record dropped and read again is the one in use. Empty uninstalls.
+    static void Install(Source source);
 
     virtual ~HitStreakRecord() = default;
     // One point of charisma for each step of the high score.
@@ -55,6 +58,8 @@ public:
     virtual void RemoveMinUnlockScore() = 0;
     // The steps unlocked since the last call.
     virtual std::vector<int> TakeRecentlyUnlocked() = 0;
+    // What the fight's counter adds to and takes from.
+    virtual std::shared_ptr<HitStreak> RunningStreak() = 0;
 };
 
 }  // namespace emberlore

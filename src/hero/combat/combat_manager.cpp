@@ -37,7 +37,6 @@
 #include "hero/combat/combat_signs.h"
 #include "hero/combat/combat_tutorial_manager.h"
 #include "hero/combat/enemy_combat.h"
-#include "hero/combat/fight_streak.h"
 #include "hero/combat/player_combat.h"
 #include "hero/combat/potions.h"
 #include "hero/hero_hooks.h"
@@ -302,7 +301,8 @@ void CombatManager::Build(GameObject& root) {
     BuildHeroSide(*manager, hud);
     BuildEnemySide(*manager, hud);
     manager->playerCounter =
-        &Counter::Build(hud.object(), std::make_shared<FightStreak>(), HeroServices().secondHitChances());
+        &Counter::Build(hud.object(), HitStreakRecord::Current().RunningStreak(),
+                        HeroServices().secondHitChances());
 
     const Box header =
         hud.Skin("FightStart", combat_pictures::kFightHeader).At(anchor::kTop, {0, -200}, kHeaderSize);
