@@ -28,13 +28,11 @@ namespace {
 struct EmptyView {
     ViewIndex view;
     GameText title;
-    bool hasBackButton = false;  // for the views that no button of the side menu stands for
 };
 
 constexpr EmptyView kEmptyViews[] = {
     {ViewIndex::settings, GameTexts::UISettings::Settings},
     {ViewIndex::leaderboards, GameTexts::UILeaderboards::Leaderboards},
-    {ViewIndex::skinShop, GameTexts::UISkinShop::SkinShop, true},
 };
 
 constexpr engine::Vec2 kSheetSize{1240.0f, 760.0f};
@@ -43,11 +41,6 @@ constexpr float kDifficultyButtonWidth = 760.0f;
 
 Box BuildFrame(GameObject& root, GameText title, float margin) {
     return BuildViewFrame(root, title, kSheetSize, margin);
-}
-
-void AddBackButton(const Box& sheet, Box::Action onClick) {
-    sheet.TextButton("Back", GameTexts::UICredits::Back, std::move(onClick))
-        .At(anchor::kBottom, {0, theme::kPanelPadding});
 }
 
 void AddLanguageSelector(const Box& sheet) {
@@ -94,11 +87,6 @@ void AddDifficultyButton(const Box& sheet) {
     component->label = Utility::FindRecursive(&button.object(), "Label")->GetComponent<engine::ui::Text>();
 }
 
-void BackToMap() {
-    SceneBehavior::PlaySound(engine::Sounds().Get(sound_paths::kButton));
-    Utility::GetGameControllerComponent<Menu>()->ChangeScene(ViewIndex::level);
-}
-
 }  // namespace
 
 void RegisterEmptyViews(engine::TemplateRegistry& templates) {
@@ -110,7 +98,6 @@ void RegisterEmptyViews(engine::TemplateRegistry& templates) {
                 AddLanguageSelector(sheet);
                 AddDifficultyButton(sheet);
             }
-            if (empty.hasBackButton) AddBackButton(sheet, BackToMap);
         });
     }
 }

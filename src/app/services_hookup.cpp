@@ -13,6 +13,7 @@
 #include "hero/hero_hooks.h"
 #include "items/bonus_manager.h"
 #include "items/item_controller.h"
+#include "items/skin_collection.h"
 #include "services/online/analytics_manager.h"
 #include "services/online/app_rating_manager.h"
 #include "services/online/attribution_analytics.h"
@@ -23,6 +24,7 @@
 #include "services/scores/cloud_services_manager.h"
 #include "services/scores/leaderboard_controller.h"
 #include "services/settings/settings_menu.h"
+#include "world/hexagon_avatar.h"
 #include "world/map_encounters.h"
 #include "world/map_habits.h"
 #include "world/quests/quest.h"
@@ -140,6 +142,17 @@ void HookUpHero() {
     };
 }
 
+void HookUpSkins() {
+    HeroHooks& hero = HeroServices();
+    hero.applySkinBonus = [](Character& character) {
+        SkinCollection::Instance().GetEquipped().ApplyBonus(character);
+    };
+    hero.hasFreeSkin = SkinCollection::HasFreeSkin;
+    hero.loadSkins = [] { SkinCollection::Instance(); };
+    hero.addFreeSkinCredits = [](int minimum) { SkinCollection::Instance().AddFreeCredits(minimum); };
+    HeroLookServices().equippedSkin = [] { return SkinCollection::Instance().GetEquipped().Skin; };
+}
+
 // Stands in for the narrator's lessons, which are not built yet: none is ever open.
 bool NarratorPanelOpen() {
     return false;
@@ -190,6 +203,7 @@ void HookUpServices() {
     Encounters().tryShowRating = [](bool forceShow) { AppRatingManager::TryShowRating(forceShow); };
     HookUpHero();
     HookUpItems();
+    HookUpSkins();
     HookUpHabits();
 }
 

@@ -15,6 +15,7 @@ void RegisterPictures() {
     RegisterMerchantPictures();
     RegisterTalentPictures();
     RegisterDialogPictures();
+    RegisterSkinShopPictures();
 }
 
 }  // namespace emberlore::art

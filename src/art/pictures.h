@@ -17,5 +17,6 @@ void RegisterTaskPictures();
 void RegisterMerchantPictures();
 void RegisterTalentPictures();
 void RegisterDialogPictures();
+void RegisterSkinShopPictures();
 
 }  // namespace emberlore::art
