@@ -191,8 +191,12 @@ void Blade(Painter& p) {
 
 // Armour: a round-topped shield with a boss.
 void ArmorShield(Painter& p) {
-    const Path shield =
-        Path().MoveTo({-56, -58}).LineTo({56, -58}).CubicTo({60, 10}, {30, 46}, {0, 66}).CubicTo({-30, 46}, {-60, 10}, {-56, -58}).Close();
+    const Path shield = Path()
+                            .MoveTo({-56, -58})
+                            .LineTo({56, -58})
+                            .CubicTo({60, 10}, {30, 46}, {0, 66})
+                            .CubicTo({-30, 46}, {-60, 10}, {-56, -58})
+                            .Close();
     Form(p, shield, palette::kSteel, kBold);
     p.Stroke(Path::Line({0, -50}, {0, 54}), Shaded(palette::kSteel, 0.3f), 7);
     Form(p, Path::Circle({0, -6}, 15), palette::kGold, 3);
@@ -203,7 +207,8 @@ void ArmorShield(Painter& p) {
 void LifeFlask(Painter& p) {
     Form(p, Path::Rectangle({-14, -68, 28, 26}, 5), palette::kWood, 3.5f);
     Form(p, Path::Circle({0, 12}, 52), Lit(palette::kRed, 0.05f), kBold);
-    p.Fill(Path::Rectangle({-9, -14, 18, 52}, 3).Append(Path::Rectangle({-26, 3, 52, 18}, 3)), palette::kCream);
+    p.Fill(Path::Rectangle({-9, -14, 18, 52}, 3).Append(Path::Rectangle({-26, 3, 52, 18}, 3)),
+           palette::kCream);
     Gleam(p, {-36, -4}, {-38, -22}, {-22, -30});
 }
 
@@ -218,24 +223,36 @@ void InlineLock(Painter& p) {
     Rod(p, Path().Arc({0, -18}, {28, 34}, 180, 360).LineTo({28, 2}).MoveTo({-28, 2}).LineTo({-28, -18}),
         palette::kCream, 13, kBold);
     Form(p, Path::Rectangle({-50, -8, 100, 80}, 12), palette::kCream, kBold);
-    p.Fill(Path::Circle({0, 22}, 11).Append(Path::Polygon({{-6, 26}, {6, 26}, {9, 54}, {-9, 54}})), palette::kInk);
+    p.Fill(Path::Circle({0, 22}, 11).Append(Path::Polygon({{-6, 26}, {6, 26}, {9, 54}, {-9, 54}})),
+           palette::kInk);
 }
 
 }  // namespace
 
 void RegisterIconPictures() {
     constexpr std::pair<const char*, void (*)(Painter&)> kIcons[] = {
-        {icon_pictures::kMap, Compass},         {icon_pictures::kTasks, Checklist},
-        {icon_pictures::kLeaderboards, Trophy}, {icon_pictures::kQuests, QuestScroll},
-        {icon_pictures::kCharacter, Helmet},    {icon_pictures::kInventory, Backpack},
-        {icon_pictures::kSettings, Gear},       {icon_pictures::kGold, Coins},
-        {icon_pictures::kPotion, Potion},       {icon_pictures::kHeart, Heart},
-        {icon_pictures::kRest, Rest},           {icon_pictures::kOpenMap, OpenMap},
-        {icon_pictures::kClosedMap, ClosedMap}, {icon_pictures::kHardModeInline, HardMode},
-        {icon_pictures::kLuckInline, Clover},   {icon_pictures::kCharismaInline, Crown},
-        {icon_pictures::kVitalityInline, SmallHeart}, {icon_pictures::kAttackInline, Blade},
-        {icon_pictures::kArmorInline, ArmorShield},   {icon_pictures::kLifeInline, LifeFlask},
-        {icon_pictures::kCritInline, CritBurst},      {icon_pictures::kLockInline, InlineLock}};
+        {icon_pictures::kMap, Compass},
+        {icon_pictures::kTasks, Checklist},
+        {icon_pictures::kLeaderboards, Trophy},
+        {icon_pictures::kQuests, QuestScroll},
+        {icon_pictures::kCharacter, Helmet},
+        {icon_pictures::kInventory, Backpack},
+        {icon_pictures::kSettings, Gear},
+        {icon_pictures::kGold, Coins},
+        {icon_pictures::kPotion, Potion},
+        {icon_pictures::kHeart, Heart},
+        {icon_pictures::kRest, Rest},
+        {icon_pictures::kOpenMap, OpenMap},
+        {icon_pictures::kClosedMap, ClosedMap},
+        {icon_pictures::kHardModeInline, HardMode},
+        {icon_pictures::kLuckInline, Clover},
+        {icon_pictures::kCharismaInline, Crown},
+        {icon_pictures::kVitalityInline, SmallHeart},
+        {icon_pictures::kAttackInline, Blade},
+        {icon_pictures::kArmorInline, ArmorShield},
+        {icon_pictures::kLifeInline, LifeFlask},
+        {icon_pictures::kCritInline, CritBurst},
+        {icon_pictures::kLockInline, InlineLock}};
     for (const auto& [path, draw] : kIcons) engine::Pictures().Register(path, Framed(kIconBounds, draw));
 }
 

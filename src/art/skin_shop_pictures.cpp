@@ -18,9 +18,10 @@ void TileFrame(Painter& p) {
 void PreviewGround(Painter& p) {
     const Vec2 size = p.size();
     const Rect ground{6, 6, size.x - 12, size.y - 12};
-    Inked(p, Path::Rectangle(ground, 20), Vertical(ground.y, ground.y + ground.height, Color::White(), Color::Hex(0xB8B8B8)),
-          4);
-    p.Fill(Path::Ellipse({size.x / 2, size.y * 0.8f}, {size.x * 0.3f, size.y * 0.06f}), palette::kInk.WithAlpha(0.25f));
+    Inked(p, Path::Rectangle(ground, 20),
+          Vertical(ground.y, ground.y + ground.height, Color::White(), Color::Hex(0xB8B8B8)), 4);
+    p.Fill(Path::Ellipse({size.x / 2, size.y * 0.8f}, {size.x * 0.3f, size.y * 0.06f}),
+           palette::kInk.WithAlpha(0.25f));
 }
 
 void PreviewMask(Painter& p) {
@@ -39,9 +40,15 @@ void Wappen(Painter& p) {
     Inked(p, shield, Vertical(-170, 190, Color::White(), Color::Hex(0xBDBDBD)), kBold * 1.6f);
     p.Fill(Path::Rectangle({-150, -170, 300, 70}), Color::Hex(0x8A8A8A).WithAlpha(0.55f));
     p.Stroke(Path::Line({-150, -100}, {150, -100}), palette::kInk, kBold);
-    for (const float x : {-110.0f, -55.0f, 0.0f, 55.0f, 110.0f}) Form(p, Path::Circle({x, -135}, 11), palette::kGold, 3);
+    for (const float x : {-110.0f, -55.0f, 0.0f, 55.0f, 110.0f})
+        Form(p, Path::Circle({x, -135}, 11), palette::kGold, 3);
     BothSides(p, [&] {
-        p.Fill(Path().MoveTo({120, -90}).CubicTo({126, 30}, {80, 100}, {10, 150}).LineTo({10, 130}).CubicTo({70, 90}, {108, 30}, {104, -90}).Close(),
+        p.Fill(Path()
+                   .MoveTo({120, -90})
+                   .CubicTo({126, 30}, {80, 100}, {10, 150})
+                   .LineTo({10, 130})
+                   .CubicTo({70, 90}, {108, 30}, {104, -90})
+                   .Close(),
                Color::White().WithAlpha(0.35f));
     });
 }

@@ -99,8 +99,8 @@ struct SharedCollection {
 // v + (int)((value × v) / 100): the product in integers, the division in single precision.
 int Raised(int base, int percent) {
     const int64_t product = static_cast<int64_t>(percent) * base;
-    return engine::SaturateToInt(static_cast<double>(base) +
-                         static_cast<double>(static_cast<int64_t>(static_cast<float>(product) / 100.0f)));
+    return engine::SaturateToInt(static_cast<double>(base) + static_cast<double>(static_cast<int64_t>(
+                                                                 static_cast<float>(product) / 100.0f)));
 }
 
 constexpr int kLowestCreditType = 0;
@@ -112,8 +112,9 @@ SkinCollection LoadCollection() {
     try {
         return SkinCollection::ReadTolerantly(text);
     } catch (const std::exception& error) {
-        engine::Log::Warning(fmt::format(
-            "The skin collection is unreadable ({}); a new one is saved over this text: {}", error.what(), text));
+        engine::Log::Warning(
+            fmt::format("The skin collection is unreadable ({}); a new one is saved over this text: {}",
+                        error.what(), text));
         return {};
     }
 }
@@ -144,7 +145,8 @@ bool CollectableSkin::IsUnLocked() const {
 }
 
 bool CollectableSkin::IsEquipped() const {
-    return SkinCollection::Instance().EquippedSkin == Skin;
+    // A stored skin outside the table dresses the hero in the first entry, whose tile then says so.
+    return SkinCollection::Instance().GetEquipped().Skin == Skin;
 }
 
 int CollectableSkin::GetDisplayRarity() const {
@@ -341,9 +343,7 @@ SkinCollection SkinCollection::ReadTolerantly(std::string_view text) {
 
 void SkinCollection::ReadJson(const json::Value& source) {
     source.Expect(json::Kind::Object);
-    const auto warn = [](const std::string& what) {
-        engine::Log::Warning("The skin collection's " + what);
-    };
+    const auto warn = [](const std::string& what) { engine::Log::Warning("The skin collection's " + what); };
     if (const auto equipped = source.Find("EquippedSkin")) {
         if (equipped->kind() == json::Kind::Integer && std::in_range<int>(equipped->AsInteger())) {
             EquippedSkin = static_cast<CombatSkin>(equipped->AsInteger());
@@ -362,7 +362,8 @@ void SkinCollection::ReadJson(const json::Value& source) {
                 const auto spent = credit.kind() == json::Kind::Object ? credit.Find("Value") : std::nullopt;
                 const bool readable = key && spent && key->kind() == json::Kind::Integer &&
                                       key->AsInteger() >= kLowestCreditType &&
-                                      key->AsInteger() <= kHighestCreditType && spent->kind() == json::Kind::Bool;
+                                      key->AsInteger() <= kHighestCreditType &&
+                                      spent->kind() == json::Kind::Bool;
                 if (!readable) {
                     warn(fmt::format("credit {} is malformed and dropped", index));
                     continue;

@@ -61,11 +61,16 @@ void PlayButtonSound() {
     SceneBehavior::PlaySound(engine::Sounds().Get(sound_paths::kButton));
 }
 
-// A figure of the hero's kind under a stage of its own, so that the canvas draws it where the parent lies.
-GameObject* MakePreviewFigure(GameObject& parent, std::string_view figureTemplate, float scale) {
+// Where a canvas draws a figure: in the place of its parent, in canvas units.
+GameObject* AddStage(GameObject& parent) {
     GameObject* stage = GameObject::Create("Stage", &parent);
     stage->AddComponent<engine::RenderStage>();
-    GameObject* figure = engine::TemplateRegistry::Current().Instantiate(figureTemplate, stage);
+    return stage;
+}
+
+// A figure of the hero's kind on a stage, its middle on the stage's.
+GameObject* MakePreviewFigure(GameObject& stage, std::string_view figureTemplate, float scale) {
+    GameObject* figure = engine::TemplateRegistry::Current().Instantiate(figureTemplate, &stage);
     figure->transform().SetLocalScale({scale, scale, 1.0f});
     figure->transform().SetLocalPosition({0.0f, (kFigureOriginAboveSoles - 11.5f) * scale, 0.0f});
     return figure;
@@ -79,8 +84,8 @@ void DressPreview(GameObject& figure, CombatSkin skin, const SkinReplacer::Sprit
     }
 }
 
-void ShowButton(engine::ui::Image* image, engine::ui::Text* label, engine::ui::Button* button, engine::Color color,
-                const std::string& text, bool interactable) {
+void ShowButton(engine::ui::Image* image, engine::ui::Text* label, engine::ui::Button* button,
+                engine::Color color, const std::string& text, bool interactable) {
     if (image) image->color = color;
     if (label) label->text = text;
     if (button) button->interactable = interactable;
@@ -134,7 +139,9 @@ void SkinShop::Close() {
 
 void SkinItem::Start() {
     Track(SkinCollection::ChangedSkinEvent().Connect(
-        [this](const SkinCollection& sender, const CollectableSkin* changed) { OnChangedSkin(sender, changed); }));
+        [this](const SkinCollection& sender, const CollectableSkin* changed) {
+            OnChangedSkin(sender, changed);
+        }));
 }
 
 void SkinItem::OnUpdate(const CollectableSkin& skin) {
@@ -157,10 +164,13 @@ void SkinItem::OnChangedSkin(const SkinCollection&, const CollectableSkin* chang
 void SkinItem::SetSkinPreview() {
     if (!collectableSkin) return;
     GameObject* container = iconContainer.get();
-    if (!skinPreview.get() && container) skinPreview = MakePreviewFigure(*container, figureTemplate, kPreviewScale);
+    if (!skinPreview.get() && container)
+        skinPreview = MakePreviewFigure(*container, figureTemplate, kPreviewScale);
     if (GameObject* figure = skinPreview.get())
-        DressPreview(*figure, collectableSkin->Skin, [this](engine::SpriteRenderer& part) { SetSpriteRenderer(part); });
-    if (engine::ui::Image* ground = iconBackground.get()) ground->color = collectableSkin->GetBackgroundColor();
+        DressPreview(*figure, collectableSkin->Skin,
+                     [this](engine::SpriteRenderer& part) { SetSpriteRenderer(part); });
+    if (engine::ui::Image* ground = iconBackground.get())
+        ground->color = collectableSkin->GetBackgroundColor();
 }
 
 void SkinItem::SetSpriteRenderer(engine::SpriteRenderer& spriteRenderer) const {
@@ -186,8 +196,8 @@ void SkinItem::SetButton() {
         ShowButton(buttonImage.get(), buttonLabel.get(), button.get(), blueButtonColor,
                    GameTexts::SkinItem::Equip.Value(), true);
     } else {
-        ShowButton(buttonImage.get(), buttonLabel.get(), button.get(), redButtonColor, "<sprite=\"Lock\" index=0>",
-                   true);
+        ShowButton(buttonImage.get(), buttonLabel.get(), button.get(), redButtonColor,
+                   "<sprite=\"Lock\" index=0>", true);
     }
 }
 
@@ -282,7 +292,8 @@ void UnlockSkinPanel::Init(const CollectableSkin& skin) {
     collectableSkin = &skin;
     SetSkinPreview();
     SetHeader();
-    for (const engine::Touch& touch : engine::Input::Current().touches()) heldAtOpening_.insert(touch.fingerId);
+    for (const engine::Touch& touch : engine::Input::Current().touches())
+        heldAtOpening_.insert(touch.fingerId);
     opened_ = true;
 }
 
@@ -315,7 +326,8 @@ void UnlockSkinPanel::Update() {
         return;
     }
     std::erase_if(heldAtOpening_, [&](int finger) {
-        return std::ranges::none_of(touches, [finger](const engine::Touch& touch) { return touch.fingerId == finger; });
+        return std::ranges::none_of(
+            touches, [finger](const engine::Touch& touch) { return touch.fingerId == finger; });
     });
 }
 
@@ -324,11 +336,19 @@ void UnlockSkinPanel::Update() {
 namespace {
 
 void BuildBuyTile(const Box& column) {
-    const auto tile = column.Panel("BuySkinItem").Height(kBuyTileHeight);
+    // Dark, so that the hint's white level reads.
+    const auto tile = column.WoodPanel("BuySkinItem").Height(kBuyTileHeight);
     auto* buy = tile.object().AddComponent<BuySkinItem>();
-    const Box texts = tile.Group("Texts").Stretch({.left = 48, .bottom = 24, .right = 460, .top = 24}).MakeColumn(8);
+    const Box texts = tile.Group("Texts")
+                          .Stretch({.left = 48, .bottom = 24, .right = 460, .top = 24})
+                          .MakeColumn(8)
+                          .AlignChildren(anchor::kLeft);
     buy->textLabel = texts.Label("Text").Font(theme::kBodyFont).Bold().Align(engine::TextAlign::Left);
-    buy->nextUnlockLabel = texts.Label("NextUnlock").Font(theme::kSmallFont).Align(engine::TextAlign::Left);
+    // Muted, so that the level in white stands out.
+    buy->nextUnlockLabel = texts.Label("NextUnlock")
+                               .Font(theme::kSmallFont)
+                               .Align(engine::TextAlign::Left)
+                               .Tint(palette::kOldParchment);
     const auto button = tile.TextButton("OpenButton", "", [buy] { buy->ButtonClick(); })
                             .At(anchor::kRight, {-48, 0}, {380, theme::kButtonSize.y});
     buy->button = button;
@@ -345,7 +365,8 @@ void BuildShop(GameObject& root) {
     sheet.IconButton("Close", ui_pictures::kCross, [shop] { shop->Close(); })
         .At(anchor::kTopRight, {-40, -40})
         .IgnoreLayout();
-    const auto list = sheet.ScrollView("Skins").Stretch({.left = 64, .bottom = 56, .right = 64, .top = kListTop});
+    const auto list =
+        sheet.ScrollView("Skins").Stretch({.left = 64, .bottom = 56, .right = 64, .top = kListTop});
     shop->scrollbar = list;
     const auto column = list.Content();
     BuildBuyTile(column);
@@ -359,20 +380,26 @@ void BuildShop(GameObject& root) {
 void BuildTile(GameObject& root) {
     auto* item = root.AddComponent<SkinItem>();
     const Box tile = Box(root).Skin("Frame", skin_shop_pictures::kTileFrame).Stretch();
-    const auto ground = tile.Skin("Preview", skin_shop_pictures::kPreviewGround)
-                            .At(anchor::kTop, {0, -26}, kPreviewSize);
+    const auto ground =
+        tile.Skin("Preview", skin_shop_pictures::kPreviewGround).At(anchor::kTop, {0, -26}, kPreviewSize);
     item->iconBackground = ground;
     // The figure is seen only within the preview, also where its weapon reaches out.
     const auto window = ground.Mask("Window").Stretch(Insets::All(8));
-    auto* mask = GameObject::Create("Mask", &window.object());
+    GameObject* stage = AddStage(window.object());
+    auto* mask = GameObject::Create("Mask", stage);
     auto* stencil = mask->AddComponent<engine::SpriteMask>();
     stencil->sprite = engine::Pictures().Get(skin_shop_pictures::kPreviewMask);
     const engine::Vec2 maskUnits = stencil->sprite->SizeInUnits();
-    mask->transform().SetLocalScale({(kPreviewSize.x - 16) / maskUnits.x, (kPreviewSize.y - 16) / maskUnits.y, 1.0f});
-    item->iconContainer = &window.object();
+    mask->transform().SetLocalScale(
+        {(kPreviewSize.x - 16) / maskUnits.x, (kPreviewSize.y - 16) / maskUnits.y, 1.0f});
+    item->iconContainer = stage;
     item->figureTemplate = std::string(kHumanFigureTemplate);
 
-    const auto band = tile.Inset("NameBand").At(anchor::kTop, {0, -290}, {kTileSize.x - 36, 64}).Ground(Tone::Dark);
+    // Dark, so that every rarity's colour reads on it.
+    const auto band = tile.Picture("NameBand")
+                          .At(anchor::kTop, {0, -290}, {kTileSize.x - 36, 64})
+                          .Tint(palette::kDarkWood)
+                          .Ground(Tone::Dark);
     item->nameLabel = band.Label("Name").Stretch(Insets::All(6)).Font(theme::kSmallFont).Bold();
     item->nameLabel->style.wrap = false;
     item->textLabel = tile.Label("Modifiers")
@@ -390,11 +417,12 @@ void BuildUnlockPanel(GameObject& root) {
     const auto panel = Box(root).Add<UnlockSkinPanel>();
     AddPanelCanvas(*panel);
     panel.Dimmer();
-    const auto emblem = panel.Picture("Wappen", skin_shop_pictures::kWappen).At(anchor::kCenter, {0, -40}, {540, 615});
+    const auto emblem =
+        panel.Picture("Wappen", skin_shop_pictures::kWappen).At(anchor::kCenter, {0, -90}, {540, 615});
     panel->wappen = emblem;
-    panel->skinContainer = &emblem.Group("Skin").At(anchor::kCenter, {0, -30}, {400, 400}).object();
+    panel->skinContainer = AddStage(emblem.Group("Skin").At(anchor::kCenter, {0, -30}, {400, 400}).object());
     panel->figureTemplate = std::string(kHumanFigureTemplate);
-    const auto title = panel.Title("Header").At(anchor::kCenter, {0, 350}, {1200, 110});
+    const auto title = panel.Title("Header").At(anchor::kCenter, {0, 290}, {1200, 110});
     panel->header = title;
 }
 

@@ -10,9 +10,9 @@
 #include "engine/core/log.h"
 #include "engine/random/random.h"
 #include "frame/preference_keys.h"
+#include "frame/utility.h"
 #include "hero/char_controller.h"
 #include "hero/character.h"
-#include "frame/utility.h"
 #include "hero/hero_hooks.h"
 #include "items/skin_collection.h"
 #include "support/game_test.h"
@@ -75,8 +75,10 @@ TEST_F(SkinCollectionTest, TheFirstLoadGrantsWhatTheLevelEarnedAndNoMore) {
         {"new at level 1", 1, "", 0},
         {"new at level 2", 2, "", 1},
         {"a level that jumped to 10", 10, "", 5},
-        {"more held than earned", 2, R"({"Credits":[{"Key":1,"Value":true},{"Key":1,"Value":true},)"
-                                     R"({"Key":1,"Value":false}]})", 3},
+        {"more held than earned", 2,
+         R"({"Credits":[{"Key":1,"Value":true},{"Key":1,"Value":true},)"
+         R"({"Key":1,"Value":false}]})",
+         3},
         {"kinds that nothing grants count apart", 3, R"({"Credits":[{"Key":2,"Value":false}]})", 3},
     };
     for (const auto& c : cases) {
@@ -131,7 +133,8 @@ TEST_F(SkinCollectionTest, ARandomUnlockTakesFromTheSharedSourceAmongTheLockedOn
     EXPECT_EQ(picked->Skin, CollectableSkinsList::skinList()[16].Skin);
     EXPECT_TRUE(collection.IsUnlocked(picked->Skin));
 
-    for (const CollectableSkin& skin : collection.CollectableSkins()) collection.UnlockedSkins[skin.Skin] = true;
+    for (const CollectableSkin& skin : collection.CollectableSkins())
+        collection.UnlockedSkins[skin.Skin] = true;
     EXPECT_TRUE(collection.HasUnlockedAll());
     const auto before = collection.Credits;
     EXPECT_EQ(collection.UnlockRandomSkin(), nullptr);
@@ -170,14 +173,28 @@ TEST_F(SkinCollectionTest, StoredTextIsReadEntryByEntry) {
         {"a skin of another game",
          R"({"EquippedSkin":71,"Credits":[{"Key":1,"Value":true}],"UnlockedSkins":{"banditPlayer":true,)"
          R"("barbarian":true,"unicorn":true}})",
-         CombatSkin::barbarian, {{Credit::free, true}}, {CombatSkin::banditPlayer, CombatSkin::barbarian}, 1},
+         CombatSkin::barbarian,
+         {{Credit::free, true}},
+         {CombatSkin::banditPlayer, CombatSkin::barbarian},
+         1},
         {"malformed credits",
          R"({"Credits":[{"Key":1,"Value":true},{"Key":9,"Value":false},{"Key":1},"x",{"Key":1,"Value":false}]})",
-         CombatSkin::banditPlayer, {{Credit::free, true}, {Credit::free, false}}, {CombatSkin::banditPlayer}, 3},
-        {"an equipped skin outside the table", R"({"EquippedSkin":5})", CombatSkin::dragon, {},
-         {CombatSkin::banditPlayer}, 0},
-        {"an equipped skin that is no number", R"({"EquippedSkin":"dork","UnlockedSkins":{"dork":true}})",
-         CombatSkin::banditPlayer, {}, {CombatSkin::banditPlayer, CombatSkin::dork}, 1},
+         CombatSkin::banditPlayer,
+         {{Credit::free, true}, {Credit::free, false}},
+         {CombatSkin::banditPlayer},
+         3},
+        {"an equipped skin outside the table",
+         R"({"EquippedSkin":5})",
+         CombatSkin::dragon,
+         {},
+         {CombatSkin::banditPlayer},
+         0},
+        {"an equipped skin that is no number",
+         R"({"EquippedSkin":"dork","UnlockedSkins":{"dork":true}})",
+         CombatSkin::banditPlayer,
+         {},
+         {CombatSkin::banditPlayer, CombatSkin::dork},
+         1},
     };
     for (const auto& c : cases) {
         logs_.Clear();
@@ -191,7 +208,8 @@ TEST_F(SkinCollectionTest, StoredTextIsReadEntryByEntry) {
         EXPECT_EQ(owned, c.owned) << c.name;
         EXPECT_EQ(logs_.Count(engine::LogType::Warning, "skin collection"), c.warnings) << c.name;
     }
-    EXPECT_EQ(SkinCollection::ReadTolerantly(R"({"EquippedSkin":5})").GetEquipped().Skin, CombatSkin::banditPlayer);
+    EXPECT_EQ(SkinCollection::ReadTolerantly(R"({"EquippedSkin":5})").GetEquipped().Skin,
+              CombatSkin::banditPlayer);
 }
 
 TEST_F(SkinCollectionTest, AnUnreadableTextIsLoggedInFullBeforeANewRecordReplacesIt) {

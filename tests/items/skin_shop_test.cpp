@@ -101,7 +101,8 @@ TEST_F(SkinShopTest, TwoTapsInOneFrameSpendOnlyTheCreditThereIs) {
     Opener().ButtonClick();
     Opener().ButtonClick();
     int owned = 0;
-    for (const CollectableSkin& skin : CollectableSkinsList::skinList()) owned += Collection().IsUnlocked(skin.Skin);
+    for (const CollectableSkin& skin : CollectableSkinsList::skinList())
+        owned += Collection().IsUnlocked(skin.Skin);
     EXPECT_EQ(owned, 2);
     EXPECT_EQ(Collection().Credits.size(), 1u);
 }
