@@ -218,15 +218,6 @@ void CritBurst(Painter& p) {
     Form(p, Star({}, 36, 16, 8), Lit(palette::kEmber, 0.2f), 3);
 }
 
-// A padlock, light for the red button it stands on.
-void InlineLock(Painter& p) {
-    Rod(p, Path().Arc({0, -18}, {28, 34}, 180, 360).LineTo({28, 2}).MoveTo({-28, 2}).LineTo({-28, -18}),
-        palette::kCream, 13, kBold);
-    Form(p, Path::Rectangle({-50, -8, 100, 80}, 12), palette::kCream, kBold);
-    p.Fill(Path::Circle({0, 22}, 11).Append(Path::Polygon({{-6, 26}, {6, 26}, {9, 54}, {-9, 54}})),
-           palette::kInk);
-}
-
 }  // namespace
 
 void RegisterIconPictures() {
@@ -251,8 +242,7 @@ void RegisterIconPictures() {
         {icon_pictures::kAttackInline, Blade},
         {icon_pictures::kArmorInline, ArmorShield},
         {icon_pictures::kLifeInline, LifeFlask},
-        {icon_pictures::kCritInline, CritBurst},
-        {icon_pictures::kLockInline, InlineLock}};
+        {icon_pictures::kCritInline, CritBurst}};
     for (const auto& [path, draw] : kIcons) engine::Pictures().Register(path, Framed(kIconBounds, draw));
 }
 
