@@ -9,7 +9,6 @@
 #include "frame/localization/game_texts.h"
 #include "frame/ui/kit.h"
 #include "frame/utility.h"
-#include "frame/views/menu.h"
 #include "frame/views/scene_behavior.h"
 #include "frame/views/side_menu.h"
 #include "frame/views/view_frame.h"
@@ -28,12 +27,10 @@ namespace {
 struct EmptyView {
     ViewIndex view;
     GameText title;
-    bool hasBackButton = false;  // for the views that no button of the side menu stands for
 };
 
 constexpr EmptyView kEmptyViews[] = {
     {ViewIndex::settings, GameTexts::UISettings::Settings},
-    {ViewIndex::skinShop, GameTexts::UISkinShop::SkinShop, true},
 };
 
 constexpr engine::Vec2 kSheetSize{1240.0f, 760.0f};
@@ -42,11 +39,6 @@ constexpr float kDifficultyButtonWidth = 760.0f;
 
 Box BuildFrame(GameObject& root, GameText title, float margin) {
     return BuildViewFrame(root, title, kSheetSize, margin);
-}
-
-void AddBackButton(const Box& sheet, Box::Action onClick) {
-    sheet.TextButton("Back", GameTexts::UICredits::Back, std::move(onClick))
-        .At(anchor::kBottom, {0, theme::kPanelPadding});
 }
 
 void AddLanguageSelector(const Box& sheet) {
@@ -93,11 +85,6 @@ void AddDifficultyButton(const Box& sheet) {
     component->label = Utility::FindRecursive(&button.object(), "Label")->GetComponent<engine::ui::Text>();
 }
 
-void BackToMap() {
-    SceneBehavior::PlaySound(engine::Sounds().Get(sound_paths::kButton));
-    Utility::GetGameControllerComponent<Menu>()->ChangeScene(ViewIndex::level);
-}
-
 }  // namespace
 
 void RegisterEmptyViews(engine::TemplateRegistry& templates) {
@@ -109,7 +96,6 @@ void RegisterEmptyViews(engine::TemplateRegistry& templates) {
                 AddLanguageSelector(sheet);
                 AddDifficultyButton(sheet);
             }
-            if (empty.hasBackButton) AddBackButton(sheet, BackToMap);
         });
     }
 }

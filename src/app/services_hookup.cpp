@@ -13,6 +13,7 @@
 #include "hero/hero_hooks.h"
 #include "items/bonus_manager.h"
 #include "items/item_controller.h"
+#include "items/skin_collection.h"
 #include "services/online/analytics_manager.h"
 #include "services/online/app_rating_manager.h"
 #include "services/online/attribution_analytics.h"
@@ -24,6 +25,7 @@
 #include "services/scores/leaderboard_controller.h"
 #include "services/scores/player_score.h"
 #include "services/settings/settings_menu.h"
+#include "world/hexagon_avatar.h"
 #include "world/map_encounters.h"
 #include "world/map_habits.h"
 #include "world/quests/quest.h"
@@ -147,6 +149,17 @@ void HookUpHero() {
     };
 }
 
+void HookUpSkins() {
+    HeroHooks& hero = HeroServices();
+    hero.applySkinBonus = [](Character& character) {
+        SkinCollection::Instance().GetEquipped().ApplyBonus(character);
+    };
+    hero.hasFreeSkin = SkinCollection::HasFreeSkin;
+    hero.loadSkins = [] { SkinCollection::Instance(); };
+    hero.addFreeSkinCredits = [](int minimum) { SkinCollection::Instance().AddFreeCredits(minimum); };
+    HeroLookServices().equippedSkin = [] { return SkinCollection::Instance().GetEquipped().Skin; };
+}
+
 TaskController* Tasks() {
     return Utility::GetGameControllerComponent<TaskController>();
 }
@@ -193,6 +206,7 @@ void HookUpServices() {
     Encounters().tryShowRating = [](bool forceShow) { AppRatingManager::TryShowRating(forceShow); };
     HookUpHero();
     HookUpItems();
+    HookUpSkins();
     HookUpHabits();
 }
 

@@ -189,28 +189,60 @@ void Blade(Painter& p) {
     p.At({0, -4}, {1.1f, 1.1f}, 35, [&] { Sword(p, palette::kSteel); });
 }
 
-// Armour: a heater shield with a gold rim and a band down its middle.
-void Shield(Painter& p) {
-    const Path shield = Path::Polygon({{-40, -44}, {40, -44}, {40, 4}, {0, 52}, {-40, 4}});
+// Armour: a round-topped shield with a boss.
+void ArmorShield(Painter& p) {
+    const Path shield = Path()
+                            .MoveTo({-56, -58})
+                            .LineTo({56, -58})
+                            .CubicTo({60, 10}, {30, 46}, {0, 66})
+                            .CubicTo({-30, 46}, {-60, 10}, {-56, -58})
+                            .Close();
     Form(p, shield, palette::kSteel, kBold);
-    Rod(p, Path::Line({0, -36}, {0, 38}), palette::kGold, 9);
-    Gleam(p, {-28, 0}, {-28, -20}, {-16, -32});
+    p.Stroke(Path::Line({0, -50}, {0, 54}), Shaded(palette::kSteel, 0.3f), 7);
+    Form(p, Path::Circle({0, -6}, 15), palette::kGold, 3);
+    Gleam(p, {-40, -46}, {-42, -10}, {-28, 14});
+}
+
+// Life: a full red flask with a white cross, so that it reads apart from vitality's heart.
+void LifeFlask(Painter& p) {
+    Form(p, Path::Rectangle({-14, -68, 28, 26}, 5), palette::kWood, 3.5f);
+    Form(p, Path::Circle({0, 12}, 52), Lit(palette::kRed, 0.05f), kBold);
+    p.Fill(Path::Rectangle({-9, -14, 18, 52}, 3).Append(Path::Rectangle({-26, 3, 52, 18}, 3)),
+           palette::kCream);
+    Gleam(p, {-36, -4}, {-38, -22}, {-22, -30});
+}
+
+// Critical hits: a burst with a bright heart.
+void CritBurst(Painter& p) {
+    Form(p, Star({}, 70, 30, 8), palette::kGold, kBold);
+    Form(p, Star({}, 36, 16, 8), Lit(palette::kEmber, 0.2f), 3);
 }
 
 }  // namespace
 
 void RegisterIconPictures() {
     constexpr std::pair<const char*, void (*)(Painter&)> kIcons[] = {
-        {icon_pictures::kMap, Compass},         {icon_pictures::kTasks, Checklist},
-        {icon_pictures::kLeaderboards, Trophy}, {icon_pictures::kQuests, QuestScroll},
-        {icon_pictures::kCharacter, Helmet},    {icon_pictures::kInventory, Backpack},
-        {icon_pictures::kSettings, Gear},       {icon_pictures::kGold, Coins},
-        {icon_pictures::kPotion, Potion},       {icon_pictures::kHeart, Heart},
-        {icon_pictures::kRest, Rest},           {icon_pictures::kOpenMap, OpenMap},
-        {icon_pictures::kClosedMap, ClosedMap}, {icon_pictures::kHardModeInline, HardMode},
-        {icon_pictures::kLuckInline, Clover},   {icon_pictures::kCharismaInline, Crown},
-        {icon_pictures::kVitalityInline, SmallHeart}, {icon_pictures::kAttackInline, Blade},
-        {icon_pictures::kArmorInline, Shield}};
+        {icon_pictures::kMap, Compass},
+        {icon_pictures::kTasks, Checklist},
+        {icon_pictures::kLeaderboards, Trophy},
+        {icon_pictures::kQuests, QuestScroll},
+        {icon_pictures::kCharacter, Helmet},
+        {icon_pictures::kInventory, Backpack},
+        {icon_pictures::kSettings, Gear},
+        {icon_pictures::kGold, Coins},
+        {icon_pictures::kPotion, Potion},
+        {icon_pictures::kHeart, Heart},
+        {icon_pictures::kRest, Rest},
+        {icon_pictures::kOpenMap, OpenMap},
+        {icon_pictures::kClosedMap, ClosedMap},
+        {icon_pictures::kHardModeInline, HardMode},
+        {icon_pictures::kLuckInline, Clover},
+        {icon_pictures::kCharismaInline, Crown},
+        {icon_pictures::kVitalityInline, SmallHeart},
+        {icon_pictures::kAttackInline, Blade},
+        {icon_pictures::kArmorInline, ArmorShield},
+        {icon_pictures::kLifeInline, LifeFlask},
+        {icon_pictures::kCritInline, CritBurst}};
     for (const auto& [path, draw] : kIcons) engine::Pictures().Register(path, Framed(kIconBounds, draw));
 }
 

@@ -28,5 +28,10 @@ inline constexpr char kLuckInline[] = "Images/Inline/AttributeIcons_light_1";
 inline constexpr char kVitalityInline[] = "Images/Inline/AttributeIcons_light_2";
 inline constexpr char kArmorInline[] = "Images/Inline/AttributeIcons_light_3";
 inline constexpr char kAttackInline[] = "Images/Inline/AttributeIcons_light_4";
+// The skins' modifiers besides armour: life and critical hits.
+inline constexpr char kLifeInline[] = "Images/Inline/AttributeIcons_light_5";
+inline constexpr char kCritInline[] = "Images/Inline/AttributeIcons_light_8";
+// A locked skin's button, as <sprite="Lock" index=0>; the merchant's lock (merchant_pictures.cpp).
+inline constexpr char kLockInline[] = "Images/Inline/Lock_0";
 
 }  // namespace emberlore::icon_pictures

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "art/icon_pictures.h"
 #include "art/pictures.h"
 #include "art/props.h"
 
@@ -249,7 +250,9 @@ void RegisterMerchantPictures() {
         {merchant_pictures::kReset, Reset},
         {merchant_pictures::kSkinShop, SkinShop},
         {merchant_pictures::kHell, Hell},
-        {merchant_pictures::kLock, Lock}};
+        {merchant_pictures::kLock, Lock},
+        // The same lock, inline, on a locked skin's button.
+        {icon_pictures::kLockInline, Lock}};
     engine::PictureLibrary& pictures = engine::Pictures();
     for (const auto& [path, draw] : kOffers) pictures.Register(path, Framed(kOfferBounds, draw));
     for (size_t slot = 0; slot < merchant_pictures::kSlotButtons.size(); ++slot)

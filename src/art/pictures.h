@@ -18,5 +18,6 @@ void RegisterMerchantPictures();
 void RegisterTalentPictures();
 void RegisterDialogPictures();
 void RegisterTutorialPictures();
+void RegisterSkinShopPictures();
 
 }  // namespace emberlore::art

@@ -140,6 +140,8 @@ void CharController::GainExp(int exp) {
 }
 
 void CharController::LevelUp() {
+    HeroHooks& hooks = HeroServices();
+    hooks.loadSkins();
     const int oldLevel = prefs::kPlayerLevel.Get();
     prefs::kPlayerExp.Set(SaturateToInt(prefs::kPlayerExp.Get() - static_cast<double>(NeededExp(oldLevel))));
     const int newLevel = SaturateToInt(oldLevel + 1.0);
@@ -147,7 +149,6 @@ void CharController::LevelUp() {
     prefs::kPlayerSkillpoints.Set(
         SaturateToInt(prefs::kPlayerSkillpoints.Get() + static_cast<double>(PointsForLevel(newLevel))));
 
-    HeroHooks& hooks = HeroServices();
     hooks.showLevelUpReward(levelCanvas.get(), newLevel);
     if (hooks.hasFreeSkin(newLevel)) hooks.addFreeSkinCredits(1);
     hooks.leveledUp(newLevel);

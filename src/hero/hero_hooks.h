@@ -43,8 +43,8 @@ struct MerchantPerks {
 };
 
 // What the hero's progression asks of the parts that stand above it: the inventory, the bonuses and skins,
-// the reward panel, the services and the settings view. The program puts in those that exist; the skins'
-// stand in here with answers that count nothing, as do all of them for a hero alone, as in his tests.
+// the reward panel, the services and the settings view. The program puts in all of them; a hero alone, as in
+// his tests, gets answers that count nothing.
 struct HeroHooks {
     // The inventory's sums; nothing is equipped when there is no inventory.
     std::function<EquipmentSums()> equipment = [] { return EquipmentSums{}; };
@@ -54,10 +54,13 @@ struct HeroHooks {
     std::function<std::shared_ptr<SecondHitChances>()> secondHitChances = [] {
         return SecondHitChances::None();
     };
-    // Until the skins are collected, the one worn adds nothing.
+    // The worn skin's modifiers; alone the hero wears none.
     std::function<void(Character&)> applySkinBonus = [](Character&) {};
-    // Until the skin shop is built, no level earns a skin.
+    // Alone no level earns a skin credit.
     std::function<bool(int level)> hasFreeSkin = [](int) { return false; };
+    // Reads the skin collection before a level-up raises the level, so that its first top-up does not count
+    // the new level besides the credit that the level-up adds.
+    std::function<void()> loadSkins = [] {};
     std::function<void(int minimum)> addFreeSkinCredits = [](int) {};
     // The level-up's reward panel; alone, as in tests of the hero, a level-up shows nothing of its own.
     std::function<void(engine::GameObject* canvas, int newLevel)> showLevelUpReward = [](engine::GameObject*,

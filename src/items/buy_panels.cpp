@@ -21,6 +21,7 @@
 #include "hero/character.h"
 #include "items/bonus_manager.h"
 #include "items/item_chose_panel.h"
+#include "items/skin_collection.h"
 
 namespace emberlore {
 
@@ -392,32 +393,9 @@ void FameChest::ButtonClick() {
 
 // --- the skin shop ---
 
-namespace {
-
-class NoSkinCredits final : public SkinCredits {
-public:
-    int GetAvailableCredits() const override { return 0; }
-    bool HasUnlockedAll() const override { return false; }
-};
-
-struct SkinCreditsHolder {
-    std::shared_ptr<SkinCredits> credits = std::make_shared<NoSkinCredits>();
-};
-
-}  // namespace
-
-SkinCredits& SkinCredits::Current() {
-    return *engine::Service<SkinCreditsHolder>().credits;
-}
-
-void SkinCredits::Set(std::shared_ptr<SkinCredits> credits) {
-    engine::Service<SkinCreditsHolder>().credits =
-        credits ? std::move(credits) : std::make_shared<NoSkinCredits>();
-}
-
 void SkinsPanel::SpecificInit() {
-    const SkinCredits& skins = SkinCredits::Current();
-    const int credits = skins.GetAvailableCredits();
+    const SkinCollection& skins = SkinCollection::Instance();
+    const int credits = static_cast<int>(skins.GetAvailableCredits().size());
     if (engine::GameObject* badge = notificationBatch.get())
         badge->SetActive(credits > 0 && !skins.HasUnlockedAll());
     if (engine::ui::Text* label = notificationLabel.get()) label->text = std::to_string(credits);

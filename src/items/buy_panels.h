@@ -162,19 +162,6 @@ private:
     void ShowClaimButton();
 };
 
-// What the skin shop's tile asks of the skin collection.
-class SkinCredits {
-public:
-    // Until the collection is built, a stand-in answers that no credit waits.
-    static SkinCredits& Current();
-    // Null puts the stand-in back.
-    static void Set(std::shared_ptr<SkinCredits> credits);
-
-    virtual ~SkinCredits() = default;
-    virtual int GetAvailableCredits() const = 0;
-    virtual bool HasUnlockedAll() const = 0;
-};
-
 // The way to the skin shop, with a badge for the credits the player has yet to spend.
 class SkinsPanel final : public AbstractBuyPanel {
 public:

@@ -157,12 +157,20 @@ std::string Item::Name() const {
 }
 
 engine::Color Item::Color() const {
-    const RarityColors* colors = ColorsOf(OpticalRarity());
-    return colors ? colors->text : engine::Color::Black();
+    return TextColorOf(OpticalRarity());
 }
 
 engine::Color Item::HighlightColor() const {
-    const RarityColors* colors = ColorsOf(OpticalRarity());
+    return HighlightColorOf(OpticalRarity());
+}
+
+engine::Color Item::TextColorOf(int opticalRarity) {
+    const RarityColors* colors = ColorsOf(opticalRarity);
+    return colors ? colors->text : engine::Color::Black();
+}
+
+engine::Color Item::HighlightColorOf(int opticalRarity) {
+    const RarityColors* colors = ColorsOf(opticalRarity);
     return colors ? colors->highlight : engine::Color::White();
 }
 

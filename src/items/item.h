@@ -69,6 +69,9 @@ public:
     bool IsWeapon() const { return type == ItemType::weapon; }
     engine::Color Color() const;
     engine::Color HighlightColor() const;
+    // The colours of a displayed rarity, which the collectable skins share.
+    static engine::Color TextColorOf(int opticalRarity);
+    static engine::Color HighlightColorOf(int opticalRarity);
 
     // How many times a roll may be taken off a value.
     static int GetMalus(int value);

@@ -27,6 +27,7 @@
 #include "items/item_controller.h"
 #include "items/item_view_layout.h"
 #include "items/new_item_banner.h"
+#include "items/skin_shop.h"
 #include "sounds/sound_paths.h"
 
 namespace emberlore {
@@ -273,6 +274,7 @@ void RegisterItemViewTemplates(engine::TemplateRegistry& templates) {
     templates.Register(ItemPanel::kTemplate, ItemPanel::Build);
     templates.Register(NewItemBanner::kTemplate, NewItemBanner::Build);
     RegisterBuyPanelTemplates(templates);
+    RegisterSkinShopTemplates(templates);
 }
 
 }  // namespace emberlore

@@ -29,7 +29,7 @@ const SkinReplacer* Replacer() {
 }  // namespace
 
 CombatSkin EquippedSkin() {
-    return CombatSkin::banditPlayer;
+    return HeroLookServices().equippedSkin();
 }
 
 void HexagonAvatar::CreateFigure(CombatSkin skin) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/service.h"
 #include "engine/render/sprite.h"
 #include "shared/combat_skin.h"
 
@@ -93,7 +95,17 @@ engine::SpriteRenderer* AddMapPicture(engine::GameObject& parent, std::string na
 // A label of the map in the name box under a cell, whose text shrinks to fit it.
 engine::WorldText* AddFittedLabel(engine::GameObject& parent, engine::Color color);
 
-// The skin the hero wears until the skin collection can say another.
+// What the hero's figure asks of the skin collection, which stands above the map. The program puts in its
+// answer (src/app/services_hookup.cpp); a map built alone, as in its tests, dresses him in his first look.
+struct HeroLook {
+    std::function<CombatSkin()> equippedSkin = [] { return CombatSkin::banditPlayer; };
+};
+
+inline HeroLook& HeroLookServices() {
+    return engine::Service<HeroLook>();
+}
+
+// The skin the hero wears, on the map and in the fight.
 CombatSkin EquippedSkin();
 
 }  // namespace emberlore

@@ -36,18 +36,17 @@ TEST_F(ScreensTest, EveryTemplateCanBeBuiltAndDrawnWithNothingMissing) {
     }
 }
 
-TEST_F(ScreensTest, ViewsThatTheSideMenuDoesNotStandForLeadBackToTheMap) {
+TEST_F(ScreensTest, TheMerchantLeadsToTheMapAndTheSkinShopBackToTheMerchant) {
     Boot();
     // The merchant keeps the side menu and is left through it.
     OpenView(ViewIndex::merchant);
     Tap("SideMenu/LevelButton");
     EXPECT_EQ(ShownView(), "Level");
 
-    for (ViewIndex view : {ViewIndex::skinShop}) {
-        OpenView(view);
-        Tap((std::string(ViewName(view)) + "/Sheet/Back").c_str());
-        EXPECT_EQ(ShownView(), "Level") << ViewName(view);
-    }
+    OpenView(ViewIndex::skinShop);
+    Tap("SkinShop/Sheet/Close");
+    EXPECT_EQ(ShownView(), "Merchant");
+    EXPECT_EQ(LoggedErrors(), "");
 }
 
 TEST_F(ScreensTest, TheCreditsLeadBackToTheMap) {

@@ -369,6 +369,14 @@ TEST_F(MerchantOffersTest, TheSkinShopTileShowsNoCreditAndLeadsToTheSkinShop) {
     EXPECT_EQ(menu().GetOpenScene(), ViewIndex::skinShop);
 }
 
+TEST_F(MerchantOffersTest, TheSkinShopTileCountsTheCreditsLeftToSpend) {
+    // Levels 2 and 3 earned one each.
+    OpenMerchant(0, 3);
+    auto& skins = Offer<SkinsPanel>("Skins");
+    EXPECT_TRUE(skins.notificationBatch->activeSelf());
+    EXPECT_EQ(skins.notificationLabel->text, "2");
+}
+
 class DailyChestTest : public MerchantOffersTest {
 protected:
     void At(int day, int hour, int minute = 0, int second = 0) {
