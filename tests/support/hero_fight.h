@@ -61,11 +61,12 @@ protected:
         SkillOnly([talents](const std::string& key) { return talents.contains(key); });
     }
 
-    // A duel whose enemy waits for ever with life to spare, and a hero of known strength without crits.
+    // A duel whose enemy stands still for ever with life to spare, and a hero of known strength without crits.
     void OpenDuel() {
         BootFights();
         OpenFight(Dummy());
-        enemy()->waitTill = 1e12;
+        // Its decisions stop; hits still land on it.
+        enemy()->SetEnabled(false);
         enemy()->maxHealth = enemy()->healthpoints = 1000000;
         hero()->character.attack = static_cast<int>(kAttack);
         hero()->character.crit = 0;
