@@ -61,7 +61,9 @@ EnemyCombat* EnemyCombat::AddEnemyCombat(engine::GameObject& enemyObject, const 
 }
 
 engine::GameObject* EnemyCombat::FindPart(engine::GameObject* from, std::string_view path) {
-    engine::GameObject* part = from ? from->FindPath(path) : nullptr;
+    // Below a missing part only that part is named.
+    if (!from) return nullptr;
+    engine::GameObject* part = from->FindPath(path);
     if (!part && missingParts_.emplace(path).second)
         engine::Log::Warning("The enemy figure " + gameObject().name() + " has no part " + std::string(path) +
                              "; the fight goes on without it");
