@@ -47,6 +47,18 @@ public:
         DefaultAction action;
     };
     using ActionList = std::vector<ActionState>;
+    // What a kind is made of: its lists and its constants.
+    struct KindTable {
+        Enemy::EnemyType kind;
+        ActionList lightAttacks;
+        ActionList heavyAttacks;
+        ActionList unblockableAttacks;
+        ActionState taunt;
+        bool tauntSound;  // the charge sound for human fighters, the rage sound for beasts
+        bool isBeast;
+        bool humanVoice;
+        std::vector<DefaultRange> defaults;
+    };
 
     static constexpr std::string_view kRandomOwner = "enemy";
     static constexpr std::string_view kHighlightOn = "isHighlightOn";
@@ -110,20 +122,9 @@ public:
     int takenHits = 0;       // since the fighter last dealt damage or started to block
 
     Enemy::EnemyType Kind() const { return table_.kind; }
+    const KindTable& Table() const { return table_; }
 
 protected:
-    // What a kind is made of: its lists and its constants.
-    struct KindTable {
-        Enemy::EnemyType kind;
-        ActionList lightAttacks;
-        ActionList heavyAttacks;
-        ActionList unblockableAttacks;
-        ActionState taunt;
-        bool tauntSound;  // the charge sound for human fighters, the rage sound for beasts
-        bool isBeast;
-        bool humanVoice;
-        std::vector<DefaultRange> defaults;
-    };
     explicit EnemyCombat(KindTable table);
 
     // The shared forms of the kinds' overrides.
