@@ -7,7 +7,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/figure/animator.h"
+#include "engine/platform/device.h"
 #include "engine/random/random.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/sprite_renderer.h"
 #include "frame/audio/combat_sound.h"
 #include "frame/preference_keys.h"
 #include "hero/combat/enemy_combat.h"
@@ -784,6 +787,62 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EnemyStartTest, testing::Values(
     StartCase{"Snake", Kind::snake, true, false, Action::beastTaunt}),
     testing_support::CaseName);
 // clang-format on
+
+// --- the look of it ---
+
+struct LookCase : testing_support::NamedCase {
+    Kind kind;
+    bool glowing;
+    bool stunningHit = false;  // which it shrugs off
+};
+
+class FightLookTest : public testing_support::FightHarness, public testing::WithParamInterface<LookCase> {};
+
+// A fight against each kind on the shipped clips, a moment after a few exchanges; the glow shows only while
+// an unblockable attack is prepared. With EMBERLORE_SHOTS set, each is drawn there to be looked at.
+TEST_P(FightLookTest, TheGlowShowsOnlyWhileAnUnblockableAttackIsPrepared) {
+    const LookCase& test = GetParam();
+    BootFights(kDt);
+    OpenFight(Of(test.kind), true, false);
+    hero()->maxHealth = hero()->healthpoints = 1000000;
+    enemy()->maxHealth = enemy()->healthpoints = 1000000;
+    enemy()->unblockableCooldown = 1e9;
+    StepFor(2.5);
+    if (test.glowing) {
+        enemy()->waitTill = 1e9;  // it stands and glows
+        enemy()->ResetUnblockableCooldown();
+        enemy()->StartPrepareUnblockable();
+        StepFor(0.5);
+    }
+    if (test.stunningHit) {
+        enemy()->ReceiveDamage(10, 2.0, true, 0, true, false, false);
+        StepFrames(2);
+        EXPECT_TRUE(enemy()->stunImmuneSign->activeInHierarchy());
+    }
+    const auto* glow = enemy()->highlightObject->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(glow, nullptr);
+    if (test.glowing) {
+        EXPECT_GT(glow->color.a, 0.5f);
+    } else {
+        EXPECT_FLOAT_EQ(glow->color.a, 0.0f);
+    }
+    if (const std::string shots = engine::EnvironmentVariable("EMBERLORE_SHOTS"); !shots.empty()) {
+        EXPECT_TRUE(engine::SavePng(engine::RenderFrame(), shots + "/fight_" + test.name + ".png"));
+    }
+    EXPECT_EQ(LoggedErrors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FightLookTest,
+                         testing::Values(LookCase{"Armored", Kind::armored, false},
+                                         LookCase{"Human", Kind::human, false},
+                                         LookCase{"Humanoid", Kind::humanoid, false},
+                                         LookCase{"HumanoidShrugsOffAStun", Kind::humanoid, false, true},
+                                         LookCase{"Beast", Kind::beast, false},
+                                         LookCase{"Undead", Kind::undead, false},
+                                         LookCase{"Monster", Kind::monster, false},
+                                         LookCase{"Snake", Kind::snake, false},
+                                         LookCase{"MonsterGlowing", Kind::monster, true}),
+                         testing_support::CaseName);
 
 // --- faults ---
 
