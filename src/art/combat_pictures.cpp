@@ -106,7 +106,8 @@ void Immune(Painter& p) {
 
 // A round plate with the mark of what was shrugged off and a red bar through it.
 void ImmuneTo(Painter& p, const std::function<void(Painter&)>& mark) {
-    Inked(p, Path::Circle({0, 0}, 54), Vertical(-54, 54, Lit(palette::kSteel, 0.25f), palette::kSteel), kBold);
+    Inked(p, Path::Circle({0, 0}, 54), Vertical(-54, 54, Lit(palette::kSteel, 0.25f), palette::kSteel),
+          kBold);
     mark(p);
     Rod(p, Path::Line({-38, 38}, {38, -38}), palette::kRed, 11, 2.5f);
 }
@@ -129,11 +130,10 @@ void BleedingMark(Painter& p) {
 // Soft all the way out: the figure stands in front of it, its edge melts into the stage.
 void HighlightGlow(Painter& p) {
     const Vec2 centre = p.size() * 0.5f;
-    p.Fill(Path::Circle(centre, centre.x),
-           engine::Brush::Radial(centre, centre.x,
-                                 {{0.0f, Color::White().WithAlpha(0.9f)},
-                                  {0.45f, Color::White().WithAlpha(0.55f)},
-                                  {1.0f, Color::White().WithAlpha(0.0f)}}));
+    p.Fill(Path::Circle(centre, centre.x), engine::Brush::Radial(centre, centre.x,
+                                                                 {{0.0f, Color::White().WithAlpha(0.9f)},
+                                                                  {0.45f, Color::White().WithAlpha(0.55f)},
+                                                                  {1.0f, Color::White().WithAlpha(0.0f)}}));
 }
 
 // --- effect lights ---
@@ -249,8 +249,13 @@ void RegisterCombatPictures() {
     pictures.Register(kPowerBarHighlight, BarFill(Color::White(), palette::kCream));
     pictures.Register(kPortraitFrame, {.width = 160, .height = 160, .draw = PortraitFrame});
     const std::pair<const char*, std::function<void(Painter&)>> signs[] = {
-        {kBloodSign, Blood}, {kCritSign, Crit}, {kScratchSign, Scratch}, {kBlockSign, BlockSign},
-        {kStunSign, Stun},   {kMissSign, Miss}, {kImmuneSign, Immune},
+        {kBloodSign, Blood},
+        {kCritSign, Crit},
+        {kScratchSign, Scratch},
+        {kBlockSign, BlockSign},
+        {kStunSign, Stun},
+        {kMissSign, Miss},
+        {kImmuneSign, Immune},
         {kStunImmuneSign, [](Painter& p) { ImmuneTo(p, StunMark); }},
         {kStaggeringImmuneSign, [](Painter& p) { ImmuneTo(p, StaggerMark); }},
         {kBleedingImmuneSign, [](Painter& p) { ImmuneTo(p, BleedingMark); }},

@@ -29,10 +29,9 @@ struct TestFighterAnimations {
     // their kind ("fast", "hard", "strong", "bolt", "charge", "pommel", "power", "whirl", "finisher",
     // "treacherous") at kHitTime, and the enemies' own: beastLight "fast", beastHeavy "beastHard", beastJump
     // "beastJump", slime "slime" at kHitTime, fire "fire" at kHitTime with ApplySpecial after it, healing with
-    // ApplySpecial at kHealTimes.
+    // ApplySpecial at 0.1, 0.2 and 0.3 s.
     static constexpr double kActionLength = 0.5;
     static constexpr double kHitTime = 0.25;
-    static constexpr double kHealTimes[] = {0.1, 0.2, 0.3};
     // normalAnim: "normal1", "normal2", "normal3" at kChainHits, CancelAttack after each of the first two.
     static constexpr double kNormalLength = 1.2;
     static constexpr double kChainHits[] = {0.25, 0.65, 1.05};

@@ -41,8 +41,7 @@ double Now() {
 
 }  // namespace
 
-EnemyCombat::EnemyCombat(KindTable table)
-    : HealthController(kRandomOwner), table_(std::move(table)) {}
+EnemyCombat::EnemyCombat(KindTable table) : HealthController(kRandomOwner), table_(std::move(table)) {}
 
 EnemyCombat* EnemyCombat::AddEnemyCombat(engine::GameObject& enemyObject, const Enemy& enemyProperties) {
     EnemyCombat* fighter = nullptr;
@@ -397,7 +396,7 @@ HealthController::AttackReaction EnemyCombat::ReceiveDamage(double damage, doubl
     if (blocked) {
         damage /= 3.0;
         reaction = table_.kind == Type::armored || table_.kind == Type::undead ? AttackReaction::hardBlocked
-                                                                   : AttackReaction::blocked;
+                                                                               : AttackReaction::blocked;
         ShowSign(blockSign.get(), static_cast<int>(damage));
         if (combatSound) combatSound->PlayBlockSound();
     }

@@ -70,8 +70,8 @@ public:
 
     // Adds the fighter of the record's kind to the figure; a kind the game does not know fights armoured.
     static EnemyCombat* AddEnemyCombat(engine::GameObject& enemyObject, const Enemy& enemyProperties);
-    // Keeps the record and finds the figure's signs, glow, weapon trail, animator and sound. A part the figure
-    // lacks is logged and left out of the fight.
+    // Keeps the record and finds the figure's signs, glow, weapon trail, animator and sound. A part the
+    // figure lacks is logged and left out of the fight.
     void SetReferences(const Enemy& properties);
 
     void SetSkin() override;

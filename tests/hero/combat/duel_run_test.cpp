@@ -50,8 +50,9 @@ int Int(const engine::PreferenceValues& values, const char* key) {
 
 float Float(const engine::PreferenceValues& values, const char* key) {
     const auto found = values.find(key);
-    return found != values.end() && std::holds_alternative<float>(found->second) ? std::get<float>(found->second)
-                                                                                 : 0.0f;
+    return found != values.end() && std::holds_alternative<float>(found->second)
+               ? std::get<float>(found->second)
+               : 0.0f;
 }
 
 // A run of the game on a data folder of its own, prepared with some preferences; EMBERLORE_SHOTS keeps the

@@ -36,8 +36,8 @@ constexpr std::string_view kMissingPart = "has no part";
 
 // The figure each kind is drawn as in the game.
 Enemy Of(Kind kind) {
-    constexpr CombatSkin kSkins[] = {CombatSkin::armor,  CombatSkin::bandit, CombatSkin::ogre,
-                                     CombatSkin::beast,  CombatSkin::undead, CombatSkin::dragon,
+    constexpr CombatSkin kSkins[] = {CombatSkin::armor, CombatSkin::bandit, CombatSkin::ogre,
+                                     CombatSkin::beast, CombatSkin::undead, CombatSkin::dragon,
                                      CombatSkin::snake};
     Enemy enemy(kSkins[static_cast<int>(kind)]);
     enemy.id = 1;
@@ -131,16 +131,24 @@ TEST_P(DefaultActionTest, EachRangeStartsItsAction) {
                 break;
             case DA::special:
                 EXPECT_EQ(foe.state, State::normal);
-                if (test.kind == Kind::undead) { EXPECT_EQ(foe.GetActionState(), Action::healing); }
-                if (test.kind == Kind::monster) { EXPECT_EQ(foe.berserkCounter, 1); }
+                if (test.kind == Kind::undead) {
+                    EXPECT_EQ(foe.GetActionState(), Action::healing);
+                }
+                if (test.kind == Kind::monster) {
+                    EXPECT_EQ(foe.berserkCounter, 1);
+                }
                 break;
             case DA::unblockable:
                 EXPECT_EQ(foe.state, State::prepareUnblockable);
                 EXPECT_TRUE(HighlightOn());
                 break;
         }
-        if (expected != DA::unblockable) { EXPECT_FALSE(HighlightOn()); }
-        if (expected != DA::block) { EXPECT_FALSE(foe.IsBlocking()); }
+        if (expected != DA::unblockable) {
+            EXPECT_FALSE(HighlightOn());
+        }
+        if (expected != DA::block) {
+            EXPECT_FALSE(foe.IsBlocking());
+        }
     }
 }
 
@@ -215,7 +223,9 @@ TEST_P(AnswerTest, TheRollPicksBlockStrikeOrStandingStill) {
     EXPECT_EQ(enemy()->GetActionState(), test.action);
     EXPECT_DOUBLE_EQ(enemy()->waitTill, test.wait > 0.0 ? now + test.wait : 0.0);
     EXPECT_EQ(enemy()->IsBlocking(), test.blocking);
-    if (test.blocking) { EXPECT_EQ(enemy()->takenHits, 0); }
+    if (test.blocking) {
+        EXPECT_EQ(enemy()->takenHits, 0);
+    }
 }
 
 // clang-format off
@@ -398,15 +408,13 @@ TEST_P(RestrictionTest, EachDecisionHasItsGate) {
     EXPECT_EQ(foe.GetActionState(), Action::fastAnim);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gates, RestrictionTest,
-                         testing::Values(RestrictionCase{"None", Restriction::noRestriction, true, true, true},
-                                         RestrictionCase{"AttackAndBlock", Restriction::attackAndBlock, false,
-                                                         true, true},
-                                         RestrictionCase{"OnlyAttack", Restriction::onlyAttack, false, false,
-                                                         false},
-                                         RestrictionCase{"AllRestricted", Restriction::allRestricted, false,
-                                                         false, false}),
-                         testing_support::CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Gates, RestrictionTest,
+    testing::Values(RestrictionCase{"None", Restriction::noRestriction, true, true, true},
+                    RestrictionCase{"AttackAndBlock", Restriction::attackAndBlock, false, true, true},
+                    RestrictionCase{"OnlyAttack", Restriction::onlyAttack, false, false, false},
+                    RestrictionCase{"AllRestricted", Restriction::allRestricted, false, false, false}),
+    testing_support::CaseName);
 
 // --- dealing damage ---
 
@@ -561,7 +569,9 @@ TEST_P(ReceiveDamageTest, ArmourBlockAndImmunitiesShapeTheHit) {
     EXPECT_EQ(foe.IsStaggering(), test.staggers);
     EXPECT_EQ(foe.IsBleeding(), test.bleeds);
     EXPECT_EQ(foe.isCountering, test.startsCounter || test.countering);
-    if (test.reaction != Reaction::hit) { EXPECT_TRUE(foe.blockSign->activeSelf()); }
+    if (test.reaction != Reaction::hit) {
+        EXPECT_TRUE(foe.blockSign->activeSelf());
+    }
 }
 
 // clang-format off
@@ -650,12 +660,12 @@ TEST_P(IncomingHitTest, ABlockedHitIsCounteredAnOpenOneHoldsTheFighterStill) {
     EXPECT_DOUBLE_EQ(enemy()->waitTill, now + test.wait);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IncomingHitTest,
-                         testing::Values(IncomingCase{"BlockedCounters", true, 0.8, State::waitingForCounter, 0.25},
-                                         IncomingCase{"BlockedKeepsBlocking", true, 0.81, State::blocking, 5.0},
-                                         IncomingCase{"OpenStandsAQuarterSecond", false, 0.0,
-                                                      State::uncancelableIdle, 0.25}),
-                         testing_support::CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IncomingHitTest,
+    testing::Values(IncomingCase{"BlockedCounters", true, 0.8, State::waitingForCounter, 0.25},
+                    IncomingCase{"BlockedKeepsBlocking", true, 0.81, State::blocking, 5.0},
+                    IncomingCase{"OpenStandsAQuarterSecond", false, 0.0, State::uncancelableIdle, 0.25}),
+    testing_support::CaseName);
 
 // --- specials ---
 
@@ -727,7 +737,8 @@ TEST_P(UndeadHitHealsTest, EachHitThatLandsHealsThreePercent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UndeadHitHealsTest,
-                         testing::Values(UndeadHitCase{"Landed", false, 30}, UndeadHitCase{"Blocked", true, 0}),
+                         testing::Values(UndeadHitCase{"Landed", false, 30},
+                                         UndeadHitCase{"Blocked", true, 0}),
                          testing_support::CaseName);
 
 // --- the start ---
@@ -750,7 +761,8 @@ TEST_P(EnemyLifeTest, TheEnemyLifePreferenceGivesEveryEnemyThatLife) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EnemyLifeTest,
-                         testing::Values(LifeCase{"WeakBeast", Kind::beast, -3}, LifeCase{"Armored", Kind::armored, 0},
+                         testing::Values(LifeCase{"WeakBeast", Kind::beast, -3},
+                                         LifeCase{"Armored", Kind::armored, 0},
                                          LifeCase{"StrongMonster", Kind::monster, 6}),
                          testing_support::CaseName);
 
@@ -832,17 +844,15 @@ TEST_P(FightLookTest, TheGlowShowsOnlyWhileAnUnblockableAttackIsPrepared) {
     EXPECT_EQ(LoggedErrors(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, FightLookTest,
-                         testing::Values(LookCase{"Armored", Kind::armored, false},
-                                         LookCase{"Human", Kind::human, false},
-                                         LookCase{"Humanoid", Kind::humanoid, false},
-                                         LookCase{"HumanoidShrugsOffAStun", Kind::humanoid, false, true},
-                                         LookCase{"Beast", Kind::beast, false},
-                                         LookCase{"Undead", Kind::undead, false},
-                                         LookCase{"Monster", Kind::monster, false},
-                                         LookCase{"Snake", Kind::snake, false},
-                                         LookCase{"MonsterGlowing", Kind::monster, true}),
-                         testing_support::CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FightLookTest,
+    testing::Values(LookCase{"Armored", Kind::armored, false}, LookCase{"Human", Kind::human, false},
+                    LookCase{"Humanoid", Kind::humanoid, false},
+                    LookCase{"HumanoidShrugsOffAStun", Kind::humanoid, false, true},
+                    LookCase{"Beast", Kind::beast, false}, LookCase{"Undead", Kind::undead, false},
+                    LookCase{"Monster", Kind::monster, false}, LookCase{"Snake", Kind::snake, false},
+                    LookCase{"MonsterGlowing", Kind::monster, true}),
+    testing_support::CaseName);
 
 // --- faults ---
 

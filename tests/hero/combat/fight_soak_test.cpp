@@ -33,7 +33,8 @@ constexpr int kEnemyLife = 200;
 class Bot {
 public:
     void Play(PlayerCombat& hero, const EnemyCombat& enemy) {
-        const bool glowing = enemy.highlightAnimator && enemy.highlightAnimator->GetBool(EnemyCombat::kHighlightOn);
+        const bool glowing =
+            enemy.highlightAnimator && enemy.highlightAnimator->GetBool(EnemyCombat::kHighlightOn);
         if (glowing != blocking_) {
             if (glowing)
                 block_.Down(testing_support::ScreenFraction(0.18f, 0.22f));
@@ -127,8 +128,8 @@ TEST_P(FightSoakTest, BotFightsEndOnce) {
                 EnemyCombat* foe = enemy();
                 ASSERT_NE(player, nullptr);
                 ASSERT_NE(foe, nullptr);
-                for (const HealthController* fighter : {static_cast<HealthController*>(player),
-                                                        static_cast<HealthController*>(foe)}) {
+                for (const HealthController* fighter :
+                     {static_cast<HealthController*>(player), static_cast<HealthController*>(foe)}) {
                     ASSERT_GE(fighter->healthpoints, 0);
                     ASSERT_LE(fighter->healthpoints, fighter->maxHealth);
                 }
@@ -158,13 +159,13 @@ TEST_P(FightSoakTest, BotFightsEndOnce) {
 }
 
 // One kind a test, so that they run side by side.
-INSTANTIATE_TEST_SUITE_P(Kinds, FightSoakTest,
-                         testing::Values(SoakCase{"Armored", CombatSkin::armor}, SoakCase{"Human", CombatSkin::bandit},
-                                         SoakCase{"Humanoid", CombatSkin::ogre}, SoakCase{"Beast", CombatSkin::beast},
-                                         SoakCase{"Undead", CombatSkin::undead},
-                                         SoakCase{"Monster", CombatSkin::dragon},
-                                         SoakCase{"Snake", CombatSkin::snake}),
-                         testing_support::CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FightSoakTest,
+    testing::Values(SoakCase{"Armored", CombatSkin::armor}, SoakCase{"Human", CombatSkin::bandit},
+                    SoakCase{"Humanoid", CombatSkin::ogre}, SoakCase{"Beast", CombatSkin::beast},
+                    SoakCase{"Undead", CombatSkin::undead}, SoakCase{"Monster", CombatSkin::dragon},
+                    SoakCase{"Snake", CombatSkin::snake}),
+    testing_support::CaseName);
 
 }  // namespace
 }  // namespace emberlore
