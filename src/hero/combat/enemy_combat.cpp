@@ -459,63 +459,63 @@ void EnemyCombat::ReactToIncomingHit(bool blockedHit) {
 using DA = EnemyCombat::DefaultAction;
 
 EnemyCombatArmored::EnemyCombatArmored()
-    : EnemyCombat({Type::armored,
-                   {Action::fastAnim, Action::normalAnim},
-                   {Action::hardAnim},
-                   {Action::powerAnim},
-                   Action::tauntAnim,
-                   true,
-                   false,
-                   true,
-                   {{39, DA::preAttack}, {69, DA::rest}, {79, DA::unblockable}, {99, DA::block}}}) {}
+    : TabledEnemyCombat({Type::armored,
+                         {Action::fastAnim, Action::normalAnim},
+                         {Action::hardAnim},
+                         {Action::powerAnim},
+                         Action::tauntAnim,
+                         true,
+                         false,
+                         true,
+                         {{39, DA::preAttack}, {69, DA::rest}, {79, DA::unblockable}, {99, DA::block}}}) {}
 
 EnemyCombatHuman::EnemyCombatHuman()
-    : EnemyCombat({Type::human,
-                   {Action::fastAnim, Action::normalAnim},
-                   {},
-                   {Action::hardAnim},
-                   Action::tauntAnim,
-                   true,
-                   false,
-                   true,
-                   {{59, DA::preAttack}, {84, DA::rest}, {99, DA::block}}}) {}
+    : TabledEnemyCombat({Type::human,
+                         {Action::fastAnim, Action::normalAnim},
+                         {},
+                         {Action::hardAnim},
+                         Action::tauntAnim,
+                         true,
+                         false,
+                         true,
+                         {{59, DA::preAttack}, {84, DA::rest}, {99, DA::block}}}) {}
 
 EnemyCombatHumanoid::EnemyCombatHumanoid()
-    : EnemyCombat({Type::humanoid,
-                   {Action::fastAnim, Action::normalAnim},
-                   {Action::hardAnim},
-                   {Action::finisherAnim},
-                   Action::tauntAnim,
-                   false,
-                   false,
-                   false,
-                   {{39, DA::preAttack}, {64, DA::rest}, {79, DA::block}, {99, DA::unblockable}}}) {}
+    : TabledEnemyCombat({Type::humanoid,
+                         {Action::fastAnim, Action::normalAnim},
+                         {Action::hardAnim},
+                         {Action::finisherAnim},
+                         Action::tauntAnim,
+                         false,
+                         false,
+                         false,
+                         {{39, DA::preAttack}, {64, DA::rest}, {79, DA::block}, {99, DA::unblockable}}}) {}
 
 EnemyCombatBeast::EnemyCombatBeast()
-    : EnemyCombat({Type::beast,
-                   {Action::beastLight, Action::beastLight},
-                   {Action::beastHeavy},
-                   {Action::beastJump},
-                   Action::beastTaunt,
-                   true,
-                   true,
-                   false,
-                   {{49, DA::preAttack}, {69, DA::rest}, {79, DA::block}, {99, DA::unblockable}}}) {}
+    : TabledEnemyCombat({Type::beast,
+                         {Action::beastLight, Action::beastLight},
+                         {Action::beastHeavy},
+                         {Action::beastJump},
+                         Action::beastTaunt,
+                         true,
+                         true,
+                         false,
+                         {{49, DA::preAttack}, {69, DA::rest}, {79, DA::block}, {99, DA::unblockable}}}) {}
 
 EnemyCombatUndead::EnemyCombatUndead()
-    : EnemyCombat({Type::undead,
-                   {Action::fastAnim, Action::normalAnim},
-                   {Action::hardAnim},
-                   {Action::slime},
-                   Action::tauntAnim,
-                   false,
-                   false,
-                   false,
-                   {{29, DA::preAttack},
-                    {49, DA::rest},
-                    {64, DA::block},
-                    {79, DA::special},
-                    {99, DA::unblockable}}}) {}
+    : TabledEnemyCombat({Type::undead,
+                         {Action::fastAnim, Action::normalAnim},
+                         {Action::hardAnim},
+                         {Action::slime},
+                         Action::tauntAnim,
+                         false,
+                         false,
+                         false,
+                         {{29, DA::preAttack},
+                          {49, DA::rest},
+                          {64, DA::block},
+                          {79, DA::special},
+                          {99, DA::unblockable}}}) {}
 
 void EnemyCombatUndead::StartSpecial() {
     if (Now() < specialReady || GetRelativeHealth() >= kHealBelow) return;
@@ -530,19 +530,19 @@ void EnemyCombatUndead::ApplySpecial() {
 }
 
 EnemyCombatMonster::EnemyCombatMonster()
-    : EnemyCombat({Type::monster,
-                   {Action::beastLight, Action::beastLight},
-                   {Action::beastHeavy},
-                   {Action::fire},
-                   Action::beastTaunt,
-                   true,
-                   true,
-                   false,
-                   {{19, DA::preAttack},
-                    {34, DA::rest},
-                    {49, DA::block},
-                    {64, DA::special},
-                    {99, DA::unblockable}}}) {}
+    : TabledEnemyCombat({Type::monster,
+                         {Action::beastLight, Action::beastLight},
+                         {Action::beastHeavy},
+                         {Action::fire},
+                         Action::beastTaunt,
+                         true,
+                         true,
+                         false,
+                         {{19, DA::preAttack},
+                          {34, DA::rest},
+                          {49, DA::block},
+                          {64, DA::special},
+                          {99, DA::unblockable}}}) {}
 
 void EnemyCombatMonster::StartSpecial() {
     if (Now() < specialReady) return;
@@ -553,14 +553,14 @@ void EnemyCombatMonster::StartSpecial() {
 }
 
 EnemyCombatSnake::EnemyCombatSnake()
-    : EnemyCombat({Type::snake,
-                   {Action::beastJump},
-                   {Action::beastHeavy},
-                   {Action::slime, Action::powerAnim},
-                   Action::beastTaunt,
-                   true,
-                   true,
-                   false,
-                   {{24, DA::preAttack}, {74, DA::unblockable}, {99, DA::rest}}}) {}
+    : TabledEnemyCombat({Type::snake,
+                         {Action::beastJump},
+                         {Action::beastHeavy},
+                         {Action::slime, Action::powerAnim},
+                         Action::beastTaunt,
+                         true,
+                         true,
+                         false,
+                         {{24, DA::preAttack}, {74, DA::unblockable}, {99, DA::rest}}}) {}
 
 }  // namespace emberlore

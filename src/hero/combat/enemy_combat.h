@@ -162,66 +162,51 @@ private:
     std::set<std::string, std::less<>> missingParts_;
 };
 
-class EnemyCombatArmored final : public EnemyCombat {
+// Every kind decides from its table alike: the attack drawn from its lists, the default action from its
+// ranges, its taunt and its voice.
+class TabledEnemyCombat : public EnemyCombat {
 public:
-    EnemyCombatArmored();
     void Initialize() override { InitializeKind(); }
     void StartLightAttack() override { StartLightFromList(); }
+    // The light list followed by the heavy one; a kind without a heavy list draws from its light list alone.
     void StartAttack() override { StartAttackFromLists(); }
     void StartUnblockable() override { StartUnblockableFromList(); }
     void StartDefaultAction() override { StartDefaultByRanges(); }
     void StartTaunt() override { StartKindTaunt(); }
+
+protected:
+    using EnemyCombat::EnemyCombat;
+};
+
+class EnemyCombatArmored final : public TabledEnemyCombat {
+public:
+    EnemyCombatArmored();
     double GetUnblockableCooldown() const override { return 18.0; }
 };
 
-class EnemyCombatHuman final : public EnemyCombat {
+class EnemyCombatHuman final : public TabledEnemyCombat {
 public:
     EnemyCombatHuman();
-    void Initialize() override { InitializeKind(); }
-    void StartLightAttack() override { StartLightFromList(); }
-    // A human has no heavy list: its hard blow is its unblockable attack.
-    void StartAttack() override { StartLightFromList(); }
-    void StartUnblockable() override { StartUnblockableFromList(); }
-    void StartDefaultAction() override { StartDefaultByRanges(); }
-    void StartTaunt() override { StartKindTaunt(); }
     double GetUnblockableCooldown() const override { return 25.0; }
 };
 
-class EnemyCombatHumanoid final : public EnemyCombat {
+class EnemyCombatHumanoid final : public TabledEnemyCombat {
 public:
     EnemyCombatHumanoid();
-    void Initialize() override { InitializeKind(); }
-    void StartLightAttack() override { StartLightFromList(); }
-    void StartAttack() override { StartAttackFromLists(); }
-    void StartUnblockable() override { StartUnblockableFromList(); }
-    void StartDefaultAction() override { StartDefaultByRanges(); }
-    void StartTaunt() override { StartKindTaunt(); }
 };
 
-class EnemyCombatBeast final : public EnemyCombat {
+class EnemyCombatBeast final : public TabledEnemyCombat {
 public:
     EnemyCombatBeast();
-    void Initialize() override { InitializeKind(); }
-    void StartLightAttack() override { StartLightFromList(); }
-    void StartAttack() override { StartAttackFromLists(); }
-    void StartUnblockable() override { StartUnblockableFromList(); }
-    void StartDefaultAction() override { StartDefaultByRanges(); }
-    void StartTaunt() override { StartKindTaunt(); }
 };
 
 // Heals itself in three growing steps while its life is low, and a little with every hit that lands.
-class EnemyCombatUndead final : public EnemyCombat {
+class EnemyCombatUndead final : public TabledEnemyCombat {
 public:
     static constexpr double kHealBelow = 0.7;
     static constexpr std::array<double, 3> kHealPercents = {5.0, 10.0, 20.0};
 
     EnemyCombatUndead();
-    void Initialize() override { InitializeKind(); }
-    void StartLightAttack() override { StartLightFromList(); }
-    void StartAttack() override { StartAttackFromLists(); }
-    void StartUnblockable() override { StartUnblockableFromList(); }
-    void StartDefaultAction() override { StartDefaultByRanges(); }
-    void StartTaunt() override { StartKindTaunt(); }
     // One step of the healing clip.
     void ApplySpecial() override;
 
@@ -234,15 +219,9 @@ protected:
 };
 
 // Grows berserk: each step strikes 15 % harder for the rest of the fight.
-class EnemyCombatMonster final : public EnemyCombat {
+class EnemyCombatMonster final : public TabledEnemyCombat {
 public:
     EnemyCombatMonster();
-    void Initialize() override { InitializeKind(); }
-    void StartLightAttack() override { StartLightFromList(); }
-    void StartAttack() override { StartAttackFromLists(); }
-    void StartUnblockable() override { StartUnblockableFromList(); }
-    void StartDefaultAction() override { StartDefaultByRanges(); }
-    void StartTaunt() override { StartKindTaunt(); }
     double GetUnblockableCooldown() const override { return 10.0; }
     // Sent by the fire clip.
     void ApplySpecial() override { BerserkStep(); }
@@ -254,15 +233,9 @@ protected:
     void StartSpecial() override;
 };
 
-class EnemyCombatSnake final : public EnemyCombat {
+class EnemyCombatSnake final : public TabledEnemyCombat {
 public:
     EnemyCombatSnake();
-    void Initialize() override { InitializeKind(); }
-    void StartLightAttack() override { StartLightFromList(); }
-    void StartAttack() override { StartAttackFromLists(); }
-    void StartUnblockable() override { StartUnblockableFromList(); }
-    void StartDefaultAction() override { StartDefaultByRanges(); }
-    void StartTaunt() override { StartKindTaunt(); }
     double GetUnblockableCooldown() const override { return 7.0; }
 };
 
