@@ -104,6 +104,38 @@ void Immune(Painter& p) {
     p.Stroke(Path::Line({-32, 32}, {32, -32}), palette::kRed, 10);
 }
 
+// A round plate with the mark of what was shrugged off and a red bar through it.
+void ImmuneTo(Painter& p, const std::function<void(Painter&)>& mark) {
+    Inked(p, Path::Circle({0, 0}, 54), Vertical(-54, 54, Lit(palette::kSteel, 0.25f), palette::kSteel),
+          kBold);
+    mark(p);
+    Rod(p, Path::Line({-38, 38}, {38, -38}), palette::kRed, 11, 2.5f);
+}
+
+void StunMark(Painter& p) {
+    for (float degrees = -90; degrees < 270; degrees += 120)
+        Form(p, Star(Polar(degrees, 24), 17, 8, 5), palette::kGold, 2.5f);
+}
+
+void StaggerMark(Painter& p) {
+    Rod(p, Path().MoveTo({-34, 10}).QuadTo({-17, -22}, {0, 0}).QuadTo({17, 22}, {34, -10}), palette::kCream,
+        9, 2.5f);
+}
+
+void BleedingMark(Painter& p) {
+    Form(p, DropShape(-36, 30, 22), palette::kRed, 3);
+    p.Fill(Path::Circle({-6, 4}, 5), Color::White().WithAlpha(0.5f));
+}
+
+// Soft all the way out: the figure stands in front of it, its edge melts into the stage.
+void HighlightGlow(Painter& p) {
+    const Vec2 centre = p.size() * 0.5f;
+    p.Fill(Path::Circle(centre, centre.x), engine::Brush::Radial(centre, centre.x,
+                                                                 {{0.0f, Color::White().WithAlpha(0.9f)},
+                                                                  {0.45f, Color::White().WithAlpha(0.55f)},
+                                                                  {1.0f, Color::White().WithAlpha(0.0f)}}));
+}
+
 // --- effect lights ---
 
 void Parry(Painter& p) {
@@ -217,8 +249,16 @@ void RegisterCombatPictures() {
     pictures.Register(kPowerBarHighlight, BarFill(Color::White(), palette::kCream));
     pictures.Register(kPortraitFrame, {.width = 160, .height = 160, .draw = PortraitFrame});
     const std::pair<const char*, std::function<void(Painter&)>> signs[] = {
-        {kBloodSign, Blood}, {kCritSign, Crit}, {kScratchSign, Scratch}, {kBlockSign, BlockSign},
-        {kStunSign, Stun},   {kMissSign, Miss}, {kImmuneSign, Immune},
+        {kBloodSign, Blood},
+        {kCritSign, Crit},
+        {kScratchSign, Scratch},
+        {kBlockSign, BlockSign},
+        {kStunSign, Stun},
+        {kMissSign, Miss},
+        {kImmuneSign, Immune},
+        {kStunImmuneSign, [](Painter& p) { ImmuneTo(p, StunMark); }},
+        {kStaggeringImmuneSign, [](Painter& p) { ImmuneTo(p, StaggerMark); }},
+        {kBleedingImmuneSign, [](Painter& p) { ImmuneTo(p, BleedingMark); }},
     };
     for (const auto& [path, draw] : signs) pictures.Register(path, Framed(kSignBounds, draw));
     const std::pair<const char*, std::function<void(Painter&)>> effects[] = {
@@ -237,6 +277,7 @@ void RegisterCombatPictures() {
                       {.width = 300, .height = 130, .border = {40, 40, 40, 40}, .draw = PotionHolderPlate});
     pictures.Register(kPotionBar, BarFrame(palette::kWood));
     pictures.Register(kPotionSlot, {.width = 96, .height = 96, .draw = PotionSlot});
+    pictures.Register(kHighlightGlow, {.width = 128, .height = 128, .draw = HighlightGlow});
     pictures.Register(kFightHeader, {.width = 720, .height = 140, .draw = FightHeader});
     pictures.Register(kTooFastWarning,
                       {.width = 420, .height = 96, .border = {90, 30, 30, 30}, .draw = TooFast});

@@ -21,6 +21,14 @@ inline constexpr char kBlockSign[] = "Images/Combat/Signs/Block";
 inline constexpr char kStunSign[] = "Images/Combat/Signs/Stun";
 inline constexpr char kMissSign[] = "Images/Combat/Signs/Miss";
 inline constexpr char kImmuneSign[] = "Images/Combat/Signs/Immune";
+// A hit's stun, stagger or bleeding that an enemy shrugged off: its mark, struck through.
+inline constexpr char kStunImmuneSign[] = "Images/Combat/Signs/StunImmune";
+inline constexpr char kStaggeringImmuneSign[] = "Images/Combat/Signs/StaggeringImmune";
+inline constexpr char kBleedingImmuneSign[] = "Images/Combat/Signs/BleedingImmune";
+
+// The glow behind an enemy that prepares an attack no block stops; white at its heart, so that a tint
+// colours it.
+inline constexpr char kHighlightGlow[] = "Images/Combat/HighlightGlow";
 
 // The lights beside a bar that show a running effect; drawn white, tinted black while off.
 inline constexpr char kParrySign[] = "Images/Combat/Effects/Parry";

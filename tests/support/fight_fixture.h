@@ -25,9 +25,11 @@ inline std::string FixturePath(const std::string& relative) {
 // without tracks, so a test knows to the frame when a hit lands.
 struct TestFighterAnimations {
     static constexpr double kStartLength = 0.1;
-    // Taunt, drink, die, dodge, fastAnim and each of the hero's moves other than the light attack, which
-    // deal their kind ("fast", "hard", "strong", "bolt", "charge", "pommel", "power", "whirl", "finisher",
-    // "treacherous") at kHitTime.
+    // Taunt, drink, die, dodge, fastAnim, each of the hero's moves other than the light attack, which deal
+    // their kind ("fast", "hard", "strong", "bolt", "charge", "pommel", "power", "whirl", "finisher",
+    // "treacherous") at kHitTime, and the enemies' own: beastLight "fast", beastHeavy "beastHard", beastJump
+    // "beastJump", slime "slime" at kHitTime, fire "fire" at kHitTime with ApplySpecial after it, healing with
+    // ApplySpecial at 0.1, 0.2 and 0.3 s.
     static constexpr double kActionLength = 0.5;
     static constexpr double kHitTime = 0.25;
     // normalAnim: "normal1", "normal2", "normal3" at kChainHits, CancelAttack after each of the first two.

@@ -65,11 +65,15 @@ protected:
         SkillOnly([talents](const std::string& key) { return talents.contains(key); });
     }
 
-    // A duel whose enemy waits for ever with life to spare, and a hero of known strength without crits.
+    // A duel whose enemy stands still with life to spare, and a hero of known strength without crits.
     void OpenDuel() {
         BootFights();
         OpenFight(Dummy());
-        enemy()->waitTill = 1e12;
+        // Its decisions stop, from an idle stance whatever the first frames started; hits still land on it.
+        enemy()->SetEnabled(false);
+        enemy()->state = emberlore::EnemyCombat::State::normal;
+        enemy()->ChangeDefaultState(emberlore::HealthController::DefaultState::idle);
+        enemy()->ChangeStateToDefault();
         enemy()->maxHealth = enemy()->healthpoints = 1000000;
         hero()->character.attack = static_cast<int>(kAttack);
         hero()->character.crit = 0;

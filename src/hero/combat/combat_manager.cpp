@@ -427,6 +427,7 @@ void CombatManager::SetupEnemy() {
     GameObject* figure = MakeFighterFigure(FigureTemplateFor(enemyRecord_.Variant()), "Animators/CombatEnemy",
                                            kEnemyPosition, false);
     figure->SetName("Enemy");
+    BuildHighlight(*figure);
     EnemyCombat* enemy = EnemyCombat::AddEnemyCombat(*figure, enemyRecord_);
     enemy->SetReferences(enemyRecord_);
     PlayerCombat* hero = playerCombat.get();

@@ -18,6 +18,8 @@ class HealthController;
 // root, which no clip moves, so that a fall does not tip them over; a mirrored figure gets them mirrored
 // back, so that they read the right way round.
 void BuildCombatSigns(engine::GameObject& figure, bool mirrored);
+// The glow behind an enemy figure, "CombatSigns/Highlight", dark until its animator's "isHighlightOn".
+void BuildHighlight(engine::GameObject& figure);
 // Gives the fighter the signs of its figure; those missing stay unset.
 void TakeCombatSigns(HealthController& fighter, engine::GameObject& figure);
 // A portrait is hidden while it has no picture, which would show as a white square.

@@ -3,9 +3,15 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+#include <set>
+#include <sstream>
+
 #include "art/figures/figure_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/figure/animator.h"
+#include "engine/figure/animator_controller.h"
+#include "hero/combat/enemy_combat.h"
 #include "hero/combat/health_controller.h"
 #include "support/game_test.h"
 #include "support/named_case.h"
@@ -141,6 +147,77 @@ INSTANTIATE_TEST_SUITE_P(Shipped, CombatAnimatorTest, testing::Values(
     ActionCase{"DragonFast", "CombatEnemy", "Prefabs/Figures/Dragon", true, Action::fastAnim, "BeastFast", {"DealDamage:fast"}, "BeastIdle"}),
     testing_support::CaseName);
 // clang-format on
+
+
+// What the enemy fighters ask of the shipped enemy clips, kind by kind on the figure of the kind's skin.
+class EnemyClipsTest : public testing_support::GameTest {
+protected:
+    static std::shared_ptr<const engine::AnimatorController> Shipped() {
+        std::ifstream file("content/Animators/CombatEnemy.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        return engine::AnimatorController::Parse(text.str());
+    }
+};
+
+constexpr CombatSkin kSkinOfKind[] = {CombatSkin::armor, CombatSkin::bandit, CombatSkin::ogre, CombatSkin::beast,
+                                      CombatSkin::undead, CombatSkin::dragon, CombatSkin::snake};
+
+TEST_F(EnemyClipsTest, EveryActionOfEveryKindHasItsOwnState) {
+    for (const CombatSkin skin : kSkinOfKind) {
+        Enemy record(skin);
+        GameObject* figure = engine().templates().Instantiate(FigureTemplateFor(skin));
+        GameObject::Destroy(figure->GetComponent<engine::Animator>());
+        Step();
+        auto* anim = figure->AddComponent<engine::Animator>("Animators/CombatEnemy");
+        // Only the fighter's lists are wanted: it never wakes.
+        GameObject* asleep = GameObject::Create("Asleep");
+        asleep->SetActive(false);
+        const EnemyCombat::KindTable table = EnemyCombat::AddEnemyCombat(*asleep, record)->Table();
+        GameObject::Destroy(asleep);
+        anim->SetBool(EnemyCombat::kIsBeast, table.isBeast);
+        StepSeconds(1.0);
+        const std::string idle = anim->CurrentStateName();
+        std::vector<Action> actions = table.lightAttacks;
+        actions.insert(actions.end(), table.heavyAttacks.begin(), table.heavyAttacks.end());
+        actions.insert(actions.end(), table.unblockableAttacks.begin(), table.unblockableAttacks.end());
+        actions.push_back(table.taunt);
+        if (table.kind == Enemy::EnemyType::undead) actions.push_back(Action::healing);
+        for (const Action action : actions) {
+            SCOPED_TRACE(std::string(CombatSkinName(skin)) + " action " + std::to_string(static_cast<int>(action)));
+            anim->SetInteger(HealthController::kActionState, static_cast<int>(action));
+            anim->SetTrigger(HealthController::kChangeActionState);
+            Step();
+            EXPECT_NE(anim->CurrentStateName(), idle);
+            StepSeconds(2.5);
+            EXPECT_EQ(anim->CurrentStateName(), idle);
+        }
+        GameObject::Destroy(figure);
+        Step();
+    }
+    EXPECT_EQ(logs_.Count(engine::LogType::Error), 0);
+}
+
+TEST_F(EnemyClipsTest, HitsSendOnlyTheFightersTypesAndEveryOneOfThemAndBothSpecials) {
+    const std::set<std::string> kTypes = {"hard", "fast", "fire", "power", "finisher", "slime", "beastHard",
+                                          "beastJump"};
+    std::set<std::string> sent;
+    std::set<std::string> withSpecial;
+    const auto shipped = Shipped();
+    for (const auto& state : shipped->states) {
+        for (const auto& event : state.clip.events) {
+            if (event.method == "DealDamage") {
+                EXPECT_TRUE(kTypes.contains(event.argument)) << state.name << " sends " << event.argument;
+                sent.insert(event.argument);
+            } else if (event.method == "ApplySpecial") {
+                withSpecial.insert(state.name);
+            }
+        }
+    }
+    EXPECT_EQ(sent, kTypes);
+    // The monster's fire feeds its fury; its taunt must not, or every monster would start berserk.
+    EXPECT_EQ(withSpecial, (std::set<std::string>{"Fire", "Healing"}));
+}
 
 }  // namespace
 }  // namespace emberlore

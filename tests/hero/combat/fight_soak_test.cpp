@@ -4,100 +4,168 @@
 #include <string>
 
 #include "engine/core/time.h"
+#include "engine/figure/animator.h"
 #include "engine/random/random.h"
 #include "frame/preference_keys.h"
 #include "hero/combat/combat_hooks.h"
 #include "hero/combat/combat_manager.h"
 #include "hero/combat/enemy_combat.h"
 #include "hero/combat/player_combat.h"
+#include "hero/combat/potions.h"
 #include "support/fight_harness.h"
+#include "support/named_case.h"
 #include "support/touch.h"
 
 namespace emberlore {
 namespace {
 
 constexpr int kSeeds = 200;
-constexpr double kLongestFight = 120.0;
-constexpr double kDt = 1.0 / 30.0;
-constexpr int kRatLevel = 4;
-constexpr int kHeroLife = 40;
-constexpr int kEnemyLife = 100;
+constexpr double kLongestFight = 180.0;
+// Coarse steps keep seven kinds of two hundred fights quick; every clip still plays its hits.
+constexpr double kDt = 1.0 / 10.0;
+constexpr double kTapEvery = 0.4;
+constexpr int kEnemyLevel = 4;
+constexpr int kHeroLife = 80;
+constexpr int kEnemyLife = 200;
 
-// A player who taps at random moments and now and then holds the block finger, as a bot would.
+// A player who taps every 0.4 s, holds the block finger while the enemy glows before its unblockable attack,
+// and drinks a potion when his life runs low.
 class Bot {
 public:
-    explicit Bot(uint64_t seed) : random_(seed) {}
-
-    void Play() {
-        if (blocking_ > 0) {
-            if (--blocking_ == 0) block_.Up();
+    void Play(PlayerCombat& hero, const EnemyCombat& enemy) {
+        const bool glowing =
+            enemy.highlightAnimator && enemy.highlightAnimator->GetBool(EnemyCombat::kHighlightOn);
+        if (glowing != blocking_) {
+            if (glowing)
+                block_.Down(testing_support::ScreenFraction(0.18f, 0.22f));
+            else
+                block_.Up();
+            blocking_ = glowing;
             return;
         }
-        const double roll = random_.NextDouble();
-        if (roll < 0.025) {
-            testing_support::Tap(testing_support::ScreenFraction(0.75f, 0.5f));
-        } else if (roll < 0.035) {
-            block_.Down(testing_support::ScreenFraction(0.25f, 0.5f));
-            blocking_ = random_.Next(5, 40);
+        if (hero.GetRelativeHealth() < PlayerCombat::kHealthLow && hero.AvailableHealPots() > 0 &&
+            hero.GetActionState() != HealthController::ActionState::drinkAnim) {
+            hero.OnPotionClick(PotionHolder::PotionKind::heal);
         }
+        if (!blocking_ && engine::Time::time() >= nextTap_) {
+            testing_support::Tap(testing_support::ScreenFraction(0.75f, 0.5f));
+            nextTap_ = engine::Time::time() + kTapEvery;
+        }
+    }
+    void Release() {
+        if (blocking_) block_.Up();
+        blocking_ = false;
     }
 
 private:
-    engine::Random random_;
     testing_support::Finger block_{1};
-    int blocking_ = 0;  // frames still to hold
+    bool blocking_ = false;
+    double nextTap_ = 0.0;
 };
 
-class FightSoakTest : public testing_support::FightHarness {};
+// The ticks of a fighter's bleeding: while it bleeds on, one every two seconds, however many stacks it has.
+class BleedingPace {
+public:
+    explicit BleedingPace(const HealthController& fighter) : fighter_(fighter) {}
+    // False once two ticks came too close together.
+    bool Check() {
+        size_t ticks = 0;
+        for (const auto& stack : fighter_.bleedingStacks) ticks += stack.size();
+        const double now = engine::Time::time();
+        bool paced = true;
+        if (!fighter_.IsBleeding()) {
+            lastTick_ = -1.0;
+        } else if (ticks < ticks_) {
+            paced = lastTick_ < 0.0 || now - lastTick_ > HealthController::kBleedingInterval - 1.5 * kDt;
+            lastTick_ = now;
+        }
+        ticks_ = ticks;
+        return paced;
+    }
 
-// Life stays within its bar, every fight ends once within two minutes, and no fighter is called once gone
-// (the sanitizers see to that).
-TEST_F(FightSoakTest, BotFightsAgainstTheThinEnemyEndOnce) {
+private:
+    const HealthController& fighter_;
+    size_t ticks_ = 0;
+    double lastTick_ = -1.0;
+};
+
+struct SoakCase : testing_support::NamedCase {
+    CombatSkin skin;
+};
+
+class FightSoakTest : public testing_support::FightHarness, public testing::WithParamInterface<SoakCase> {};
+
+// Against every kind, on the shipped clips: life stays within its bar, every fight ends once within three
+// minutes, bleeding never ticks at double pace, and no fighter is called once gone (the sanitizers see to
+// that).
+TEST_P(FightSoakTest, BotFightsEndOnce) {
     BootFights(kDt);
-    // The duel is soaked here, not the loot: no panel holds the way back.
+    // The duel is soaked here, not the loot: no panel holds the way back, and the cell stays to be fought on.
     CombatServices().roll = [](double, int) { return false; };
     CombatServices().rollForItem = [](const Enemy&, int) { return 0; };
     // Even fights: a soak of one-sided ones would leave half the end untried.
     prefs::kEnemyLife.Set(kEnemyLife);
     prefs::kStartLife.Set(kHeroLife);
-    Enemy rat(CombatSkin::rodent);
-    rat.level = kRatLevel;
     int heroDeaths = 0;
-    for (int seed = 0; seed < kSeeds; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        engine::Random::SeedRun(static_cast<uint64_t>(seed));
-        prefs::kPlayerLife.Set(1.0f);
-        OpenFight(rat, false);
-        Bot bot(static_cast<uint64_t>(seed));
-        const double start = engine::Time::time();
-        bool heroDied = false;
-        double seconds = 0.0;
-        while (switches_.empty() && seconds < kLongestFight + CombatManager::kDyingSeconds) {
-            // The bot's touches take frames of their own, in which the end may come.
-            if (PlayerCombat* player = hero(); player && !player->IsDead()) bot.Play();
-            if (const PlayerCombat* player = hero()) heroDied = player->IsDead();
-            if (!switches_.empty()) break;
-            for (const HealthController* fighter :
-                 {static_cast<HealthController*>(hero()), static_cast<HealthController*>(enemy())}) {
-                ASSERT_NE(fighter, nullptr);
-                ASSERT_GE(fighter->healthpoints, 0);
-                ASSERT_LE(fighter->healthpoints, fighter->maxHealth);
+    int fights = 0;
+    {
+        const CombatSkin skin = GetParam().skin;
+        Enemy opponent(skin);
+        opponent.level = kEnemyLevel;
+        for (int seed = 0; seed < kSeeds; ++seed) {
+            SCOPED_TRACE(std::string(CombatSkinName(skin)) + " seed " + std::to_string(seed));
+            engine::Random::SeedRun(static_cast<uint64_t>(seed));
+            prefs::kPlayerLife.Set(1.0f);
+            prefs::kPlayerPots.Set(2);
+            OpenFight(opponent, true, false);
+            Bot bot;
+            BleedingPace heroPace(*hero());
+            BleedingPace enemyPace(*enemy());
+            const double start = engine::Time::time();
+            bool heroDied = false;
+            while (switches_.empty() && engine::Time::time() - start < kLongestFight) {
+                PlayerCombat* player = hero();
+                EnemyCombat* foe = enemy();
+                ASSERT_NE(player, nullptr);
+                ASSERT_NE(foe, nullptr);
+                for (const HealthController* fighter :
+                     {static_cast<HealthController*>(player), static_cast<HealthController*>(foe)}) {
+                    ASSERT_GE(fighter->healthpoints, 0);
+                    ASSERT_LE(fighter->healthpoints, fighter->maxHealth);
+                }
+                ASSERT_TRUE(heroPace.Check());
+                ASSERT_TRUE(enemyPace.Check());
+                heroDied = player->IsDead();
+                if (deaths_.calls > 0) break;
+                // The bot's touches take frames of their own, in which the end may come.
+                bot.Play(*player, *foe);
+                if (!switches_.empty() || !hero()) break;
+                StepFrames(1);
             }
-            StepFrames(1);
-            seconds = engine::Time::time() - start;
+            ASSERT_GE(deaths_.calls, 1) << "no end within " << kLongestFight << " s";
+            if (const PlayerCombat* player = hero()) heroDied = player->IsDead();
+            bot.Release();
+            StepFor(CombatManager::kDyingSeconds + kDt);
+            EXPECT_EQ(std::ranges::count(switches_, ViewIndex::level, &testing_support::ViewSwitch::view), 1);
+            if (heroDied) ++heroDeaths;
+            ++fights;
+            switches_.clear();
+            deaths_.calls = 0;
         }
-        ASSERT_FALSE(switches_.empty()) << "no end within " << kLongestFight << " s";
-        EXPECT_GE(deaths_.calls, 1);
-        StepFor(CombatManager::kDyingSeconds + 0.5);
-        EXPECT_EQ(std::ranges::count(switches_, ViewIndex::level, &testing_support::ViewSwitch::view), 1);
-        if (heroDied) ++heroDeaths;
-        switches_.clear();
-        deaths_.calls = 0;
     }
     EXPECT_EQ(LoggedErrors(), "");
     EXPECT_GT(heroDeaths, 0);
-    EXPECT_LT(heroDeaths, kSeeds);
+    EXPECT_LT(heroDeaths, fights);
 }
+
+// One kind a test, so that they run side by side.
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FightSoakTest,
+    testing::Values(SoakCase{"Armored", CombatSkin::armor}, SoakCase{"Human", CombatSkin::bandit},
+                    SoakCase{"Humanoid", CombatSkin::ogre}, SoakCase{"Beast", CombatSkin::beast},
+                    SoakCase{"Undead", CombatSkin::undead}, SoakCase{"Monster", CombatSkin::dragon},
+                    SoakCase{"Snake", CombatSkin::snake}),
+    testing_support::CaseName);
 
 }  // namespace
 }  // namespace emberlore

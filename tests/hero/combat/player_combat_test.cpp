@@ -110,7 +110,7 @@ TEST_P(MoveTest, TouchesMakeTheMoveOnlyWhenItIsKnown) {
     LearnAllBut(known || !test.need.lesson ? Phase::idle : *test.need.lesson);
     SkillAllBut(known ? "" : test.need.talent);
     hero()->AddPower(test.power);
-    enemy()->unblockableAttacking = test.unblockable;
+    if (test.unblockable) enemy()->state = EnemyCombat::State::unblockable;
     auto* watch = hero()->gameObject().AddComponent<ActionWatch>();
 
     Play(test.steps);
