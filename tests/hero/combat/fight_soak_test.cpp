@@ -7,6 +7,7 @@
 #include "engine/figure/animator.h"
 #include "engine/random/random.h"
 #include "frame/preference_keys.h"
+#include "frame/widgets/hit_streak.h"
 #include "hero/combat/combat_hooks.h"
 #include "hero/combat/combat_manager.h"
 #include "hero/combat/enemy_combat.h"
@@ -145,6 +146,8 @@ TEST_P(FightSoakTest, BotFightsEndOnce) {
             ASSERT_GE(deaths_.calls, 1) << "no end within " << kLongestFight << " s";
             if (const PlayerCombat* player = hero()) heroDied = player->IsDead();
             bot.Release();
+            // The streak runs on from fight to fight; a fame chest it unlocks would hold the way back too.
+            HitStreakRecord::Current().TakeRecentlyUnlocked();
             StepFor(CombatManager::kDyingSeconds + kDt);
             EXPECT_EQ(std::ranges::count(switches_, ViewIndex::level, &testing_support::ViewSwitch::view), 1);
             if (heroDied) ++heroDeaths;
