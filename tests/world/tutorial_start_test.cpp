@@ -115,6 +115,29 @@ TEST_F(StartTutorialTest, WaitsForTheMarkedCellAndTheHeroWalksThereUndisturbed) 
     EXPECT_EQ(TutorialIntro::openedInstance(), nullptr);
 }
 
+TEST_F(StartTutorialTest, APanelGoneWhileWaitingNoLongerHearsTheMarkedCellAndComesAgain) {
+    BootOn({
+        ". .",
+        " U.",
+        ".@.",
+    });
+    ASSERT_NE(Open(), nullptr);
+    TapToTheLastText();
+    // As a reload of the map's scene takes it away.
+    engine::GameObject::Destroy(&TutorialIntro::openedInstance()->gameObject());
+    Step();
+
+    TapAndWalk(Cell('U'));
+    EXPECT_EQ(Hero(), &Cell('U'));
+    EXPECT_FALSE(TutorialProgress::IsFinished(TutorialType::start));
+    EXPECT_FALSE(PlayerController::MovementFixed());
+    EXPECT_TRUE(TutorialIntro::CheckTutorials());
+    Step();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Said(), GameTexts::TutorialStartPhases::WelcomeToMyIdyllicValleyTapTo.Value());
+    EXPECT_EQ(LoggedErrors(), "");
+}
+
 // Where the hero has no open way up-left, another neighbour is marked; without any, nothing is.
 struct FallbackCase : NamedCase {
     std::vector<std::string> plan;
