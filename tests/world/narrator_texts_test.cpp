@@ -25,14 +25,15 @@ constexpr GameText kAllTexts[] = {
 
 // The narrator speaks the texts of these tables; the quest tutorial is never due and says nothing.
 constexpr std::array<std::string_view, 9> kNarratorTables{
-    "TutorialStartPhases.",    "TutorialInventoryPhases.", "TutorialEnemyPhases.", "TutorialToElderPhases.",
-    "TutorialMovementPhases.", "TutorialCharacterPhases.", "TutorialRestPhases.",  "AppRatingPhases.",
-    "DifficultyPhases."};
+    "TutorialStartPhases.",   "TutorialInventoryPhases.", "TutorialEnemyPhases.",
+    "TutorialToElderPhases.", "TutorialMovementPhases.",  "TutorialCharacterPhases.",
+    "TutorialRestPhases.",    "AppRatingPhases.",         "DifficultyPhases."};
 
 std::vector<GameText> NarratorTexts() {
     std::vector<GameText> texts;
     for (const GameText& text : kAllTexts) {
-        if (std::ranges::any_of(kNarratorTables, [&](std::string_view table) { return text.Key.starts_with(table); }))
+        if (std::ranges::any_of(kNarratorTables,
+                                [&](std::string_view table) { return text.Key.starts_with(table); }))
             texts.push_back(text);
     }
     return texts;

@@ -40,7 +40,8 @@ engine::Routine WaitThenNote(std::shared_ptr<bool> ready, Log log) {
 // A tutorial of plain texts that notes what the panel asks of it.
 class Lesson final : public TutorialPhases {
 public:
-    explicit Lesson(Log log, TutorialType type = TutorialType::movement) : log_(std::move(log)), type_(type) {}
+    explicit Lesson(Log log, TutorialType type = TutorialType::movement)
+        : log_(std::move(log)), type_(type) {}
 
     Lesson& Say(std::string text, Preparation preparation = EmptyCallback) {
         AddPhase([text] { return text; }, std::move(preparation));
@@ -93,9 +94,7 @@ protected:
         const TutorialIntro* panel = TutorialIntro::openedInstance();
         return panel ? panel->textBox->text : "<closed>";
     }
-    static void TapBox() {
-        Tap(*TutorialIntro::openedInstance()->box);
-    }
+    static void TapBox() { Tap(*TutorialIntro::openedInstance()->box); }
     static bool Pointing() {
         const TutorialIntro* panel = TutorialIntro::openedInstance();
         return panel && panel->clickTarget->activeInHierarchy();
@@ -230,20 +229,20 @@ TEST_P(HeldNarratorTest, TheBoxTapDoesNotGoOnButTheTutorialItselfDoes) {
     EXPECT_EQ(menu().GetOpenScene(), ViewIndex::level) << "the marked control took the tap as well";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HeldNarratorTest,
-    testing::Values(HeldCase{"WaitingForThePlayer", TutorialType::movement,
-                             [](Lesson& lesson) {
-                                 lesson.Say("One", [&lesson] {
-                                     lesson.IsHandleNext = true;
-                                     return TutorialPhases::EmptyCallback();
-                                 });
-                             },
-                             [](TutorialIntro& panel) { panel.Phases()->TriggerNext(); }},
-                    HeldCase{"PointingAtTheInventory", TutorialType::inventory,
-                             [](Lesson& lesson) { lesson.PointAndSay("One", 1); },
-                             [](TutorialIntro& panel) { Tap(*panel.clickTarget); }}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, HeldNarratorTest,
+                         testing::Values(HeldCase{
+                                             "WaitingForThePlayer", TutorialType::movement,
+                                             [](Lesson& lesson) {
+                                                 lesson.Say("One", [&lesson] {
+                                                     lesson.IsHandleNext = true;
+                                                     return TutorialPhases::EmptyCallback();
+                                                 });
+                                             },
+                                             [](TutorialIntro& panel) { panel.Phases()->TriggerNext(); }},
+                                         HeldCase{"PointingAtTheInventory", TutorialType::inventory,
+                                                  [](Lesson& lesson) { lesson.PointAndSay("One", 1); },
+                                                  [](TutorialIntro& panel) { Tap(*panel.clickTarget); }}),
+                         CaseName);
 
 TEST_F(NarratorTest, ThePointerStaysWhenTheNextStepPointsAgainAndGoesWhenItDoesNot) {
     auto lesson = NewLesson(TutorialType::inventory);
@@ -291,7 +290,8 @@ TEST_P(NarratorSwitchTest, TheNextTextWaitsForTheViewSwitchAndNoLonger) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NarratorSwitchTest,
-                         testing::Values(SwitchCase{"Shown", ViewIndex::character, true, ViewIndex::character},
+                         testing::Values(SwitchCase{"Shown", ViewIndex::character, true,
+                                                    ViewIndex::character},
                                          SwitchCase{"Refused", ViewIndex::tasks, false, ViewIndex::level}),
                          CaseName);
 

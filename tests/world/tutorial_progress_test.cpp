@@ -20,9 +20,9 @@ using testing_support::CaseName;
 using testing_support::NamedCase;
 
 constexpr TutorialType kAllKinds[] = {
-    TutorialType::empty,  TutorialType::start,  TutorialType::movement, TutorialType::quest,
-    TutorialType::inventory, TutorialType::combat, TutorialType::talent, TutorialType::attacked,
-    TutorialType::rest,   TutorialType::rating, TutorialType::toElder,  TutorialType::enemy,
+    TutorialType::empty,      TutorialType::start,  TutorialType::movement, TutorialType::quest,
+    TutorialType::inventory,  TutorialType::combat, TutorialType::talent,   TutorialType::attacked,
+    TutorialType::rest,       TutorialType::rating, TutorialType::toElder,  TutorialType::enemy,
     TutorialType::difficulty,
 };
 
@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Unreadable{"Empty", ""}, Unreadable{"NoJson", "start=true"},
                     Unreadable{"CutOff", R"({"progress":{"start":tr)"}, Unreadable{"AList", R"([true])"},
                     Unreadable{"ProgressAList", R"({"progress":["start"]})"},
-                    Unreadable{"PairOfText", R"({"progress":{"start":true},"tutorialCombatprogress":"light"})"}),
+                    Unreadable{"PairOfText",
+                               R"({"progress":{"start":true},"tutorialCombatprogress":"light"})"}),
     CaseName);
 
 TEST_F(TutorialProgressTest, TheRecordIsReadOnceUntilItIsCleared) {
@@ -129,8 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
         SkillCase{"TheLessonReached", TutorialCombatPhase::chain, false, TutorialCombatPhase::chain, true},
         SkillCase{"AnEarlierLesson", TutorialCombatPhase::chain, false, TutorialCombatPhase::light, true},
         SkillCase{"ALaterLesson", TutorialCombatPhase::chain, false, TutorialCombatPhase::block, false},
-        SkillCase{"ALaterLessonOnceFinished", TutorialCombatPhase::chain, true, TutorialCombatPhase::block, true},
-        SkillCase{"EverythingOnceFinished", TutorialCombatPhase::idle, true, TutorialCombatPhase::healPot, true},
+        SkillCase{"ALaterLessonOnceFinished", TutorialCombatPhase::chain, true, TutorialCombatPhase::block,
+                  true},
+        SkillCase{"EverythingOnceFinished", TutorialCombatPhase::idle, true, TutorialCombatPhase::healPot,
+                  true},
         SkillCase{"TheLastLesson", TutorialCombatPhase::tutorialEnd, false, TutorialCombatPhase::healPot,
                   true}),
     CaseName);
@@ -177,19 +180,19 @@ TEST_P(CombatLessonsTest, ALaterLessonReportsTheOneLeftAndTheFirstOneTheFirstFig
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CombatLessonsTest,
-    testing::Values(
-        LessonsCase{"NewGame",
-                    "",
-                    {{TutorialCombatPhase::light, 0, {0}, 1},
-                     {TutorialCombatPhase::light, 2, {}, 0},
-                     {TutorialCombatPhase::chain, 0, {1}, 0}}},
-        LessonsCase{"ALessonSkippedOver",
-                    R"({"tutorialCombatprogress":{"Key":2,"Value":4}})",
-                    {{TutorialCombatPhase::dodge, 0, {2}, 0}, {TutorialCombatPhase::dodge, 0, {}, 0}}},
-        LessonsCase{"StraightToTheSecond", "", {{TutorialCombatPhase::chain, 1, {0}, 0}}},
-        LessonsCase{"ALowerOneIsStoredSilently",
-                    R"({"tutorialCombatprogress":{"Key":3,"Value":1}})",
-                    {{TutorialCombatPhase::light, 5, {}, 0}}}),
+    testing::Values(LessonsCase{"NewGame",
+                                "",
+                                {{TutorialCombatPhase::light, 0, {0}, 1},
+                                 {TutorialCombatPhase::light, 2, {}, 0},
+                                 {TutorialCombatPhase::chain, 0, {1}, 0}}},
+                    LessonsCase{
+                        "ALessonSkippedOver",
+                        R"({"tutorialCombatprogress":{"Key":2,"Value":4}})",
+                        {{TutorialCombatPhase::dodge, 0, {2}, 0}, {TutorialCombatPhase::dodge, 0, {}, 0}}},
+                    LessonsCase{"StraightToTheSecond", "", {{TutorialCombatPhase::chain, 1, {0}, 0}}},
+                    LessonsCase{"ALowerOneIsStoredSilently",
+                                R"({"tutorialCombatprogress":{"Key":3,"Value":1}})",
+                                {{TutorialCombatPhase::light, 5, {}, 0}}}),
     CaseName);
 
 TEST_F(TutorialProgressTest, ResetShowsTheSettingsTutorialsAgainAndKeepsTheRest) {

@@ -171,7 +171,8 @@ TEST_P(StartFallbackTest, MarksAnOpenNeighbourOrEndsOnTheNextTap) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartFallbackTest,
                          testing::Values(FallbackCase{"UpperLeftOpen", {"###", " U.", "#@#", " ##"}, 'U'},
-                                         FallbackCase{"UpperLeftImpassable", {"###", " ##", "#@#", " F#"}, 'F'},
+                                         FallbackCase{
+                                             "UpperLeftImpassable", {"###", " ##", "#@#", " F#"}, 'F'},
                                          FallbackCase{"UpperLeftMissing", {"@#", " F"}, 'F'},
                                          FallbackCase{"UpperLeftGuarded", {"###", " r#", "#@#", " #F"}, 'F'},
                                          FallbackCase{"NoOpenNeighbour", {"###", " ##", "#@#", " ##"}, {}}),
