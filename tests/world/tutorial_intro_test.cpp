@@ -125,6 +125,18 @@ TEST_F(NarratorTest, SpeaksOneTextForEachTapOnHisBoxAndEndsAfterTheLast) {
     EXPECT_EQ(LoggedErrors(), "");
 }
 
+TEST_F(NarratorTest, TheSideMenuStaysUsableAroundHisBox) {
+    auto lesson = NewLesson();
+    lesson->Say("One").Say("Two");
+    Open(std::move(lesson));
+
+    Tap("SideMenu/CharacterButton");
+    ASSERT_TRUE(engine().StepUntil([this] { return ShownView() == "Character"; }, 300)) << ShownView();
+    EXPECT_EQ(Said(), "One");
+    TapBox();
+    EXPECT_EQ(Said(), "Two");
+}
+
 TEST_F(NarratorTest, TapsWaitWhileAPreparationRunsThenTheNextTextFollowsOnce) {
     const auto ready = std::make_shared<bool>(false);
     auto lesson = NewLesson();
@@ -286,6 +298,10 @@ TEST_P(NarratorSwitchTest, TheNextTextWaitsForTheViewSwitchAndNoLonger) {
     Step();
     EXPECT_EQ(Said(), "Two");
     EXPECT_EQ(menu().GetOpenScene(), test.shown);
+    // The box stays over the view it opened.
+    TapBox();
+    Step();
+    EXPECT_EQ(Said(), "<closed>");
     EXPECT_EQ(LoggedErrors(), "");
 }
 
