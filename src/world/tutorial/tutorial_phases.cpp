@@ -1,5 +1,6 @@
 #include "world/tutorial/tutorial_phases.h"
 
+#include <functional>
 #include <memory>
 
 #include "engine/figure/animator.h"
@@ -51,11 +52,13 @@ engine::Routine TutorialPhases::ChangeScene(ViewIndex sceneIndex) {
     if (!menu.get()) co_return;
     const auto shown = std::make_shared<bool>(false);
     menu->ChangeScene(sceneIndex, [shown] { *shown = true; });
-    // A switch the menu refused, or one that another switch overtook, would never call back.
-    co_await engine::WaitUntil([menu, shown, sceneIndex] {
+    // A switch the menu refused, or one that another switch overtook, would never call back. The condition
+    // is named: a lambda made inside the co_await would have its captures destroyed twice (GCC 12).
+    std::function<bool()> doneOrGoneElsewhere = [menu, shown, sceneIndex] {
         const Menu* current = menu.get();
         return *shown || !current || current->GetOpenScene() != sceneIndex;
-    });
+    };
+    co_await engine::WaitUntil(std::move(doneOrGoneElsewhere));
 }
 
 engine::Routine TutorialPhases::EmptyCallback() {
