@@ -282,6 +282,10 @@ TEST_F(FrameDrawingTest, WhatComesIntoViewIsDrawnAndWhatLeavesItIsNot) {
          },
          [](Scene& s) { static_cast<Patch*>(s.target)->bounds.x = 0; }, false, true},
     };
+    // Far out of view, enough of them that the grid looks up cells rather than going through all it holds.
+    for (int i = 0; i < 64; ++i) {
+        AddSprite("filler")->transform().SetLocalPosition({static_cast<float>(i) * 4.0f - 128.0f, -50.0f});
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Scene scene{.camera = GameObject::Create("camera")->AddComponent<Camera>(),
