@@ -2,6 +2,7 @@
 #include "engine/render/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/world_text.h"
 #include "support/drawing.h"
 #include "support/engine_test.h"
 
@@ -109,6 +110,205 @@ TEST_F(FrameDrawingTest, AStageShowsItsRenderersOnlyWhereItIsDrawn) {
     DrawList list = CurrentFrame();
     stage->Draw(list, Affine::Onto({100, 100, 10, 10}));
     EXPECT_THAT(list.ItemsOf(stage->gameObject()).at(0).bounds, RectNear({105, 95, 10, 10}));
+}
+
+// A kind that says nothing when its bounds change.
+class Patch : public Renderer {
+public:
+    Rect bounds;
+    Rect LocalBounds() const override { return bounds; }
+    void Draw(DrawList& list, const Affine& localToScreen) override {
+        list.AddRect(localToScreen, bounds, color);
+    }
+};
+
+// The view of the default camera reaches 8.9 units to either side and 5 up and down; the grid's cells are
+// 4 units wide, so some of these cross several of them on the way.
+TEST_F(FrameDrawingTest, WhatComesIntoViewIsDrawnAndWhatLeavesItIsNot) {
+    struct Scene {
+        Camera* camera;
+        GameObject* parent;  // at the origin
+        Renderer* target;    // a unit sprite at (20, 0) under the parent unless the case makes another
+    };
+    const auto sprite = [](Scene& scene) { return static_cast<SpriteRenderer*>(scene.target); };
+    const auto label = [](Scene& scene) { return static_cast<WorldText*>(scene.target); };
+    const struct {
+        const char* what;
+        std::function<void(Scene&)> arrange;
+        std::function<void(Scene&)> change;
+        bool drawnBefore;
+        bool drawnAfter;
+    } cases[] = {
+        {"moved into view",
+         {},
+         [](Scene& s) {
+             s.target->transform().SetLocalPosition({3, 0});
+         },
+         false,
+         true},
+        {"moved out of view",
+         [](Scene& s) {
+             s.target->transform().SetLocalPosition({0, 1});
+         },
+         [](Scene& s) {
+             s.target->transform().SetLocalPosition({0, -6});
+         },
+         true, false},
+        {"scaled into view about a far pivot",
+         [&](Scene& s) {
+             auto offCenter = SpriteOf(1, {0});
+             offCenter->pivot = {-10, 0.5f};
+             sprite(s)->sprite = offCenter;
+             s.target->transform().SetLocalPosition({0, 0});
+         },
+         [](Scene& s) {
+             s.target->transform().SetLocalScale({0.5f, 1});
+         },
+         false, true},
+        {"stretched into view",
+         {},
+         [&](Scene& s) {
+             sprite(s)->size = {25, 1};
+         },
+         false,
+         true},
+        {"given a larger sprite",
+         {},
+         [&](Scene& s) { sprite(s)->sprite = SpriteOf(30, std::vector<uint32_t>(30)); },
+         false,
+         true},
+        {"given its first sprite",
+         [&](Scene& s) {
+             sprite(s)->sprite = nullptr;
+             s.target->transform().SetLocalPosition({});
+         },
+         [&](Scene& s) { sprite(s)->sprite = SpriteOf(1, {0}); }, false, true},
+        {"flipped into view",
+         [&](Scene& s) {
+             auto fromItsLeft = SpriteOf(1, {0});
+             fromItsLeft->pivot = {0, 0.5f};
+             sprite(s)->sprite = fromItsLeft;
+             s.target->transform().SetLocalPosition({9.2f, 0});
+         },
+         [&](Scene& s) { sprite(s)->flipX = true; }, false, true},
+        {"enabled",
+         [](Scene& s) {
+             s.target->transform().SetLocalPosition({});
+             s.target->SetEnabled(false);
+         },
+         [](Scene& s) { s.target->SetEnabled(true); }, false, true},
+        {"disabled", [](Scene& s) { s.target->transform().SetLocalPosition({}); },
+         [](Scene& s) { s.target->SetEnabled(false); }, true, false},
+        {"carried in by its parent",
+         {},
+         [](Scene& s) {
+             s.parent->transform().SetLocalPosition({-19, 0});
+         },
+         false,
+         true},
+        {"shrunk into view by its parent",
+         {},
+         [](Scene& s) {
+             s.parent->transform().SetLocalScale({0.2f, 0.2f});
+         },
+         false,
+         true},
+        {"taken to a parent in view", [](Scene& s) { s.target->gameObject().SetParent(nullptr); },
+         [](Scene& s) {
+             auto* holder = GameObject::Create("holder");
+             holder->transform().SetLocalPosition({-18, 2});
+             s.target->gameObject().SetParent(holder);
+         },
+         false, true},
+        {"reached by the camera",
+         {},
+         [](Scene& s) {
+             s.camera->transform().SetLocalPosition({17, 1, -10});
+         },
+         false,
+         true},
+        {"seen when zoomed out", {}, [](Scene& s) { s.camera->orthographicSize = 12; }, false, true},
+        {"lost when zoomed in",
+         [](Scene& s) {
+             s.target->transform().SetLocalPosition({4, 0});
+         },
+         [](Scene& s) { s.camera->orthographicSize = 1; }, true, false},
+        {"far larger than a cell and centred out of view",
+         [&](Scene& s) {
+             sprite(s)->size = {400, 400};
+             s.target->transform().SetLocalPosition({190, 0});
+         },
+         [](Scene& s) {
+             s.target->transform().SetLocalPosition({210, 0});
+         },
+         true, false},
+        {"a mesh given vertices in view",
+         [](Scene& s) {
+             s.target = GameObject::Create("mesh")->AddComponent<MeshRenderer>();
+             static_cast<MeshRenderer*>(s.target)->indices = {0, 1, 2};
+         },
+         [](Scene& s) {
+             static_cast<MeshRenderer*>(s.target)->vertices = {{{0, 0}}, {{1, 0}}, {{0, 1}}};
+         },
+         false, true},
+        {"a label whose box is moved in place",
+         [&](Scene& s) {
+             s.target = GameObject::Create("label")->AddComponent<WorldText>();
+             label(s)->text = "Ember";
+             label(s)->rect.x = 20;
+         },
+         [&](Scene& s) { label(s)->rect.x = -2; }, false, true},
+        {"a label written through a pointer",
+         [&](Scene& s) { s.target = GameObject::Create("label")->AddComponent<WorldText>(); },
+         [&](Scene& s) {
+             std::string* text = &label(s)->text;
+             *text = "Ember";
+         },
+         false, true},
+        {"a label whose font grows",
+         [&](Scene& s) {
+             s.target = GameObject::Create("label")->AddComponent<WorldText>();
+             s.target->transform().SetLocalPosition({20, 0});
+             label(s)->text = "Ember";
+             label(s)->style.wrap = false;
+             label(s)->style.align = TextAlign::Right;  // grows to the left, into view
+         },
+         [&](Scene& s) { label(s)->style.fontSize = 8; }, false, true},
+        {"a kind that tells nothing, its bounds moved",
+         [](Scene& s) {
+             auto* patch = GameObject::Create("patch")->AddComponent<Patch>();
+             patch->bounds = {30, 0, 1, 1};
+             s.target = patch;
+         },
+         [](Scene& s) { static_cast<Patch*>(s.target)->bounds.x = 0; }, false, true},
+    };
+    // Far out of view, enough of them that the grid looks up cells rather than going through all it holds.
+    for (int i = 0; i < 64; ++i) {
+        AddSprite("filler")->transform().SetLocalPosition({static_cast<float>(i) * 4.0f - 128.0f, -50.0f});
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene{.camera = GameObject::Create("camera")->AddComponent<Camera>(),
+                    .parent = GameObject::Create("parent")};
+        scene.camera->transform().SetLocalPosition({0, 0, -10});
+        scene.target = AddSprite("sprite", scene.parent);
+        scene.target->transform().SetLocalPosition({20, 0});
+        if (c.arrange) c.arrange(scene);
+        const auto drawn = [&] {
+            const DrawList frame = CurrentFrame();
+            return !frame.ItemsOf(scene.target->gameObject()).empty();
+        };
+
+        EXPECT_EQ(drawn(), c.drawnBefore);
+        c.change(scene);
+        EXPECT_EQ(drawn(), c.drawnAfter);
+        EXPECT_EQ(drawn(), c.drawnAfter) << "a frame later";
+        for (GameObject* object : {&scene.camera->gameObject(), scene.parent, &scene.target->gameObject()}) {
+            object->SetActive(false);
+            GameObject::Destroy(object);
+        }
+        engine().RunFrame();
+    }
 }
 
 TEST_F(FrameDrawingTest, ABrokenMeshIsLoggedAndTheFrameGoesOn) {

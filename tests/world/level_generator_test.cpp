@@ -105,7 +105,7 @@ TEST_F(LevelGeneratorTest, TheTokensFollowTheHerosItemLevelAndAreRenewedOnlyWhen
     BootOn({"@r", " .."});
     const HexagonGame& rat = CellAt(0, 1);
     HexagonEnemy& figure = *rat.enemyFigure();
-    const auto token = [&] { return figure.enemyToken->sprite; };
+    const auto token = [&]() -> engine::SpritePtr { return figure.enemyToken->sprite; };
     EXPECT_EQ(HexagonGame::averageItemLevel(), 0);
     const int weakHeroToken = rat.GetEnemy()->TokenIndex(0, rat.hexagon().enemyLevelBasis);
     ASSERT_GT(weakHeroToken, 0);

@@ -46,7 +46,27 @@ void Transform::Moved() {
 void Transform::WorldMoved() {
     if (toWorldStale_) return;
     toWorldStale_ = true;
+    for (TransformWatcher* watcher = watchers_; watcher; watcher = watcher->next_) watcher->WorldMoved();
     for (const auto& child : owner_.children()) child->transform().WorldMoved();
+}
+
+void Transform::Watch(TransformWatcher& watcher) {
+    watcher.previous_ = nullptr;
+    watcher.next_ = watchers_;
+    if (watchers_) watchers_->previous_ = &watcher;
+    watchers_ = &watcher;
+}
+
+void Transform::Unwatch(TransformWatcher& watcher) {
+    if (watcher.previous_) {
+        watcher.previous_->next_ = watcher.next_;
+    } else if (watchers_ == &watcher) {
+        watchers_ = watcher.next_;
+    } else {
+        return;  // not watching this one
+    }
+    if (watcher.next_) watcher.next_->previous_ = watcher.previous_;
+    watcher.previous_ = watcher.next_ = nullptr;
 }
 
 Affine Transform::LocalToParent() const {

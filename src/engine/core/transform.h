@@ -7,6 +7,25 @@ namespace engine {
 
 class GameObject;
 
+// Told when a transform's map to the world goes stale: the object or one above it moved, or it changed
+// parents. A watcher that read the map since the last time it was told is told again at the next move.
+class TransformWatcher {
+public:
+    TransformWatcher() = default;
+    TransformWatcher(const TransformWatcher&) = delete;
+    TransformWatcher& operator=(const TransformWatcher&) = delete;
+
+    virtual void WorldMoved() = 0;
+
+protected:
+    virtual ~TransformWatcher() = default;
+
+private:
+    friend class Transform;
+    TransformWatcher* previous_ = nullptr;
+    TransformWatcher* next_ = nullptr;
+};
+
 // Position, scale (negative x mirrors) and rotation (degrees about the view axis) relative to the parent.
 // The maps to the parent and to the world are kept until the object or one above it moves.
 class Transform {
@@ -34,6 +53,10 @@ public:
     Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
 
+    // A watcher watches one transform at a time and stops before either ends.
+    void Watch(TransformWatcher& watcher);
+    void Unwatch(TransformWatcher& watcher);
+
 private:
     friend class GameObject;
 
@@ -49,6 +72,7 @@ private:
     mutable Affine toWorld_;
     mutable bool toParentStale_ = true;
     mutable bool toWorldStale_ = true;
+    TransformWatcher* watchers_ = nullptr;
 };
 
 }  // namespace engine

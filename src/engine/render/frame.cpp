@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/renderer_grid.h"
 #include "engine/render/sprite_mask.h"
 
 namespace engine {
@@ -20,9 +21,19 @@ public:
 
     void Draw(const std::vector<Renderer*>& renderers, const std::vector<SpriteMask*>& masks) {
         for (SpriteMask* mask : masks) Add(*mask);
-        for (Renderer* renderer : renderers) Add(*renderer);
-        std::ranges::sort(visible_, {}, &Visible::order);
-        for (const Visible& visible : visible_) Guard("Draw", [&] { Draw(visible); });
+        for (Renderer* renderer : renderers) {
+            const Rect bounds = renderer->LocalBounds();
+            if (!bounds.IsEmpty()) Add(*renderer, bounds);
+        }
+        DrawVisible();
+    }
+
+    // The world's renderers, asking only those that the grid finds near what the view shows.
+    void DrawWorld(RendererGrid& grid, const std::vector<SpriteMask*>& masks) {
+        for (SpriteMask* mask : masks) Add(*mask);
+        const Rect seen = view_.Inverse().Bounds(list_.clip());
+        grid.ForEachNear(seen, [&](Renderer& renderer, Rect bounds) { Add(renderer, bounds); });
+        DrawVisible();
     }
 
 private:
@@ -52,14 +63,16 @@ private:
         for (const Rect piece : mask.Shape()) stencil_.push_back(toScreen.Bounds(piece));
     }
 
-    // The world map of a renderer is kept until it moves, so this costs little for those out of sight.
-    void Add(Renderer& renderer) {
-        const Rect bounds = renderer.LocalBounds();
-        if (bounds.IsEmpty()) return;
+    void Add(Renderer& renderer, Rect bounds) {
         const Affine toScreen = ToScreen(renderer);
         if (toScreen.Bounds(bounds).Overlaps(list_.clip()) && TakesPart(renderer)) {
             visible_.push_back({renderer.drawOrder(), &renderer, toScreen});
         }
+    }
+
+    void DrawVisible() {
+        std::ranges::sort(visible_, {}, &Visible::order);
+        for (const Visible& visible : visible_) Guard("Draw", [&] { Draw(visible); });
     }
 
     void Draw(const Visible& visible) {
@@ -94,7 +107,7 @@ void BuildFrame(DrawList& list) {
     events.backdrop.Raise(list);
     Guard("Draw", [&] {
         RenderPass(list, Camera::MainView(), nullptr)
-            .Draw(EnabledSet<Renderer>::All(), EnabledSet<SpriteMask>::All());
+            .DrawWorld(Service<RendererGrid>(), EnabledSet<SpriteMask>::All());
     });
     list.SetObject(nullptr);
     events.overlay.Raise(list);

@@ -10,13 +10,15 @@ namespace engine {
 // Draws triangles cut from a sprite, or in a flat colour without one.
 class MeshRenderer : public Renderer {
 public:
+    MeshRenderer() : Renderer(BoundsNotice::Told) {}
+
     SpritePtr sprite;
-    std::vector<Vertex> vertices;
+    BoundsField<std::vector<Vertex>> vertices{*this};
     std::vector<uint16_t> indices;  // three a triangle
 
-    Rect LocalBounds() const override { return BoundsOf(vertices); }
+    Rect LocalBounds() const override { return BoundsOf(vertices.read()); }
     void Draw(DrawList& list, const Affine& localToScreen) override {
-        list.AddMesh(localToScreen, vertices, indices, sprite.get(), color);
+        list.AddMesh(localToScreen, vertices.read(), indices, sprite.get(), color);
     }
 };
 

@@ -10,11 +10,13 @@ namespace engine {
 // Draws a sprite with its pivot on the object's position.
 class SpriteRenderer : public Renderer {
 public:
-    SpritePtr sprite;  // may be null: draws nothing
-    bool flipX = false;
-    bool flipY = false;
+    SpriteRenderer() : Renderer(BoundsNotice::Told) {}
+
+    BoundsField<SpritePtr> sprite{*this};  // may be null: draws nothing
+    BoundsField<bool> flipX{*this, false};
+    BoundsField<bool> flipY{*this, false};
     // In world units. When set, the sprite is stretched to it, all but its borders.
-    std::optional<Vec2> size;
+    BoundsField<std::optional<Vec2>> size{*this};
 
     Rect LocalBounds() const override;
     void Draw(DrawList& list, const Affine& localToScreen) override;

@@ -11,6 +11,12 @@ Rect WorldText::LocalBounds() const {
     return Rect::Around(rect.center(), rect.size() + layout.size() * 2.0f + margin);
 }
 
+bool WorldText::BoundsInputsChanged() {
+    if (placed_.text == text && placed_.rect == rect && placed_.style == style) return false;
+    placed_ = {text, rect, style};
+    return true;
+}
+
 void WorldText::Draw(DrawList& list, const Affine& localToScreen) {
     layout_.Get(text, style, rect).Draw(list, localToScreen, {color, outline, shadow});
 }
