@@ -47,9 +47,12 @@ protected:
     }
 
     // On every fourteenth cell a figure of four limbs with five jointed parts each: 120 of them on the
-    // largest map of 1,700 cells, and 47 on one of 650, about the smallest area's.
+    // largest map of 1,700 cells, and 47 on one of 650, about the smallest area's. The camera looks at the
+    // first rows, which every map has, so that both draw the same and differ only in what is out of sight.
     static void BuildMap(int cells) {
-        GameObject::Create("Camera")->AddComponent<Camera>()->orthographicSize = 10;
+        auto* camera = GameObject::Create("Camera");
+        camera->transform().SetLocalPosition({0, -25});
+        camera->AddComponent<Camera>()->orthographicSize = 10;
         auto* map = GameObject::Create("Map");
         map->transform().SetLocalPosition({-60, -40});
         for (int i = 0; i < cells; ++i) {
