@@ -9,30 +9,40 @@
 namespace engine {
 
 void PictureLibrary::Register(std::string path, Picture picture) {
-    if (Exists(path)) throw std::logic_error("Picture registered twice: " + path);
-    auto sprite = std::make_shared<Sprite>();
-    sprite->name = path.substr(path.rfind('/') + 1);
-    sprite->texture = std::make_shared<Texture>(picture.width, picture.height,
-                                                [draw = std::move(picture.draw)](Bitmap& bitmap) {
-                                                    Painter painter(bitmap);
-                                                    draw(painter);
-                                                });
-    sprite->rect = {0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)};
-    sprite->pivot = picture.pivot;
-    sprite->pixelsPerUnit = picture.pixelsPerUnit;
-    sprite->border = picture.border;
-    sprites_.emplace(std::move(path), std::move(sprite));
+    const auto place = entries_.lower_bound(path);
+    if (place != entries_.end() && place->first == path) throw std::logic_error("Picture registered twice: " + path);
+    entries_.emplace_hint(place, std::move(path), Entry{std::move(picture), nullptr});
 }
 
 SpritePtr PictureLibrary::Get(std::string_view path) const {
-    if (const auto it = sprites_.find(path); it != sprites_.end()) return it->second;
-    Log::Error("Picture not found: " + std::string(path));
-    return nullptr;
+    const auto it = entries_.find(path);
+    if (it == entries_.end()) {
+        Log::Error("Picture not found: " + std::string(path));
+        return nullptr;
+    }
+    const std::lock_guard lock(makingSprites_);
+    Entry& entry = it->second;
+    if (!entry.sprite) {
+        Picture& picture = entry.picture;
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = it->first.substr(it->first.rfind('/') + 1);
+        sprite->texture = std::make_shared<Texture>(picture.width, picture.height,
+                                                    [draw = std::move(picture.draw)](Bitmap& bitmap) {
+                                                        Painter painter(bitmap);
+                                                        draw(painter);
+                                                    });
+        sprite->rect = {0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)};
+        sprite->pivot = picture.pivot;
+        sprite->pixelsPerUnit = picture.pixelsPerUnit;
+        sprite->border = picture.border;
+        entry.sprite = std::move(sprite);
+    }
+    return entry.sprite;
 }
 
 std::vector<std::string> PictureLibrary::Paths() const {
     std::vector<std::string> paths;
-    for (const auto& [path, sprite] : sprites_) paths.push_back(path);
+    for (const auto& [path, entry] : entries_) paths.push_back(path);
     return paths;
 }
 

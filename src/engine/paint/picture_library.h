@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,18 +23,26 @@ struct Picture {
     std::function<void(Painter&)> draw;
 };
 
-// The game's pictures by resource path. Each is painted when it is first drawn, and then kept.
+// The game's pictures by resource path. Each becomes a sprite when it is first asked for and is painted when it
+// is first drawn, and then kept: a run asks for a few hundred of the thousands registered.
 class PictureLibrary {
 public:
     // The sprite will be named after the last segment of the path. A path is registered only once.
     void Register(std::string path, Picture picture);
-    bool Exists(std::string_view path) const { return sprites_.contains(path); }
-    // Null, with an error logged, for an unknown path.
+    bool Exists(std::string_view path) const { return entries_.contains(path); }
+    // Null, with an error logged, for an unknown path. Always the same sprite for a path.
     SpritePtr Get(std::string_view path) const;
     std::vector<std::string> Paths() const;
 
 private:
-    std::map<std::string, SpritePtr, std::less<>> sprites_;
+    struct Entry {
+        Picture picture;
+        SpritePtr sprite;
+    };
+
+    // Pictures that paint others may ask for them on the painting threads.
+    mutable std::mutex makingSprites_;
+    mutable std::map<std::string, Entry, std::less<>> entries_;
 };
 
 // The running engine's library.
