@@ -19,7 +19,8 @@ public:
     AudioClips GetAll(std::string_view folder) const;
 
 private:
-    std::map<std::string, AudioClipPtr, std::less<>> clips_;
+    // Keyed by the clip's own path, which lives as long as the clip.
+    std::map<std::string_view, AudioClipPtr, std::less<>> clips_;
 };
 
 // The running engine's library.
