@@ -1,5 +1,7 @@
 #include "engine/paint/picture_library.h"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -7,11 +9,29 @@
 #include "engine/paint/painter.h"
 
 namespace engine {
+namespace {
+
+constexpr size_t kPathBlockSize = 16 * 1024;
+
+}  // namespace
+
+std::string_view PictureLibrary::KeepPath(std::string_view path) {
+    if (path.size() > pathBlockRoom_) {
+        pathBlockRoom_ = std::max(kPathBlockSize, path.size());
+        pathBlocks_.push_back(std::make_unique_for_overwrite<char[]>(pathBlockRoom_));
+        pathBlockFree_ = pathBlocks_.back().get();
+    }
+    char* const kept = pathBlockFree_;
+    std::memcpy(kept, path.data(), path.size());
+    pathBlockFree_ += path.size();
+    pathBlockRoom_ -= path.size();
+    return {kept, path.size()};
+}
 
 void PictureLibrary::Register(std::string path, Picture picture) {
     const auto place = entries_.lower_bound(path);
     if (place != entries_.end() && place->first == path) throw std::logic_error("Picture registered twice: " + path);
-    entries_.emplace_hint(place, std::move(path), Entry{std::move(picture), nullptr});
+    entries_.emplace_hint(place, KeepPath(path), Entry{std::move(picture), nullptr});
 }
 
 SpritePtr PictureLibrary::Get(std::string_view path) const {
@@ -42,7 +62,7 @@ SpritePtr PictureLibrary::Get(std::string_view path) const {
 
 std::vector<std::string> PictureLibrary::Paths() const {
     std::vector<std::string> paths;
-    for (const auto& [path, entry] : entries_) paths.push_back(path);
+    for (const auto& [path, entry] : entries_) paths.emplace_back(path);
     return paths;
 }
 

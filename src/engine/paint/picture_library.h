@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -40,9 +41,16 @@ private:
         SpritePtr sprite;
     };
 
+    // A copy of the path that lives as long as the library. Thousands of paths share a few blocks, which a
+    // start fills and an end frees at a fraction of the cost of a string each.
+    std::string_view KeepPath(std::string_view path);
+
+    std::vector<std::unique_ptr<char[]>> pathBlocks_;
+    char* pathBlockFree_ = nullptr;
+    size_t pathBlockRoom_ = 0;
     // Pictures that paint others may ask for them on the painting threads.
     mutable std::mutex makingSprites_;
-    mutable std::map<std::string, Entry, std::less<>> entries_;
+    mutable std::map<std::string_view, Entry, std::less<>> entries_;
 };
 
 // The running engine's library.
