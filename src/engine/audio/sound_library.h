@@ -11,6 +11,8 @@ namespace engine {
 // The game's clips by resource path.
 class SoundLibrary {
 public:
+    static constexpr bool kOnlyMemory = true;
+
     // A path is registered only once.
     void Register(AudioClip clip);
     // Null, with an error logged, for an unknown path.

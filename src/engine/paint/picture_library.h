@@ -24,10 +24,12 @@ struct Picture {
     std::function<void(Painter&)> draw;
 };
 
-// The game's pictures by resource path. Each becomes a sprite when it is first asked for and is painted when it
-// is first drawn, and then kept: a run asks for a few hundred of the thousands registered.
+// The game's pictures by resource path. Each becomes a sprite when it is first asked for and is painted when
+// it is first drawn, and then kept: a run asks for a few hundred of the thousands registered.
 class PictureLibrary {
 public:
+    static constexpr bool kOnlyMemory = true;
+
     // The sprite will be named after the last segment of the path. A path is registered only once.
     void Register(std::string path, Picture picture);
     bool Exists(std::string_view path) const { return entries_.contains(path); }
