@@ -30,7 +30,9 @@ std::string_view PictureLibrary::KeepPath(std::string_view path) {
 
 void PictureLibrary::Register(std::string path, Picture picture) {
     const auto place = entries_.lower_bound(path);
-    if (place != entries_.end() && place->first == path) throw std::logic_error("Picture registered twice: " + path);
+    if (place != entries_.end() && place->first == path) {
+        throw std::logic_error("Picture registered twice: " + path);
+    }
     entries_.emplace_hint(place, KeepPath(path), Entry{std::move(picture), nullptr});
 }
 
