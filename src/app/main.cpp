@@ -112,5 +112,7 @@ int main(int argc, char** argv) {
     int code = 0;
     if (!opt.screenshot.empty() && !engine.backend()->SaveScreenshot(opt.screenshot)) code = 1;
     if (runner && runner->failed()) code = 1;
+    // The engine ends with the process: saves, store and logs still end in order on the way out.
+    engine.services().LeaveMemoryToTheSystem();
     return code;
 }

@@ -161,6 +161,35 @@ TEST_F(LifecycleTest, ServicesOutlastTheObjectsAndEndWithTheirEngine) {
     EXPECT_EQ(Service<Tally>().count, 0);
 }
 
+struct Writer {
+    std::vector<std::string>* trace = nullptr;
+    ~Writer() {
+        if (trace) trace->push_back("writer");
+    }
+};
+struct HoldsOnlyMemory {
+    std::vector<std::string>* trace = nullptr;
+    ~HoldsOnlyMemory() {
+        if (trace) trace->push_back("memory");
+    }
+    static constexpr bool kOnlyMemory = true;
+};
+
+TEST_F(LifecycleTest, AnEngineThatEndsItsProcessLeavesOnlyWhatHoldsOnlyMemory) {
+    for (const bool endsTheProcess : {false, true}) {
+        trace.clear();
+        Service<Writer>().trace = &trace;
+        Service<HoldsOnlyMemory>().trace = &trace;
+        if (endsTheProcess) engine_->services().LeaveMemoryToTheSystem();
+        engine_.reset();
+        const std::vector<std::string> ended =
+            endsTheProcess ? std::vector<std::string>{"writer"} : std::vector<std::string>{"memory", "writer"};
+        EXPECT_EQ(trace, ended);
+        engine_ = std::make_unique<Engine>();
+        EXPECT_EQ(Service<HoldsOnlyMemory>().trace, nullptr) << "a new engine makes its own";
+    }
+}
+
 TEST_F(LifecycleTest, DestroyIsDeferredToFrameEndAndSeenOnce) {
     auto* o = GameObject::Create("Doomed");
     auto* child = GameObject::Create("Child", o);

@@ -11,6 +11,8 @@ namespace engine {
 // The game's clips by resource path.
 class SoundLibrary {
 public:
+    static constexpr bool kOnlyMemory = true;
+
     // A path is registered only once.
     void Register(AudioClip clip);
     // Null, with an error logged, for an unknown path.
@@ -19,7 +21,8 @@ public:
     AudioClips GetAll(std::string_view folder) const;
 
 private:
-    std::map<std::string, AudioClipPtr, std::less<>> clips_;
+    // Keyed by the clip's own path, which lives as long as the clip.
+    std::map<std::string_view, AudioClipPtr, std::less<>> clips_;
 };
 
 // The running engine's library.

@@ -13,9 +13,7 @@ void SetCurrentThreadLowestPriority() {
     (void)setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
 }
 
-WorkerPool::WorkerPool(int threads) {
-    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Loop(); });
-}
+WorkerPool::WorkerPool(int threads) : threadCount_(threads) {}
 
 WorkerPool::~WorkerPool() {
     {
@@ -30,6 +28,9 @@ void WorkerPool::Post(std::function<void()> work) {
     {
         std::lock_guard lock(mutex_);
         work_.push_back(std::move(work));
+        if (threads_.empty()) {
+            for (int i = 0; i < threadCount_; ++i) threads_.emplace_back([this] { Loop(); });
+        }
     }
     wake_.notify_one();
 }

@@ -81,7 +81,8 @@ Future<T> MakeReadyFuture(T value) {
 }
 
 // Runs work away from the main thread; the few service calls that wait on the network use it. The threads
-// run at the lowest priority and are joined when the pool goes.
+// start with the first work posted, as most runs post none, run at the lowest priority and are joined when
+// the pool goes.
 class WorkerPool {
 public:
     explicit WorkerPool(int threads = 2);
@@ -111,6 +112,7 @@ private:
     std::condition_variable wake_;
     std::vector<std::function<void()>> work_;
     bool stopping_ = false;
+    int threadCount_;
     std::vector<std::thread> threads_;
 };
 

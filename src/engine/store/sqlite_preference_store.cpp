@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <mutex>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -18,6 +19,13 @@ constexpr char kCreateTable[] =
     "kind TEXT NOT NULL CHECK (kind IN ('int','float','text')), value NOT NULL)";
 // In the order of PreferenceValue's alternatives.
 constexpr std::string_view kKinds[] = {"int", "float", "text"};
+
+// The store holds a few pages, but SQLite would lay out twenty at its first read, each one a page of memory
+// more for the start to touch. Only possible before SQLite starts; should it have started, the default stays.
+void AllocatePagesAsRead() {
+    static std::once_flag once;
+    std::call_once(once, [] { (void)sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0); });
+}
 
 // All waiting for locks that other programs hold on the store is SQLite's own, set here once per connection.
 // A statement that still finds the store locked when the wait is over fails with SQLITE_BUSY, which Fail
@@ -149,6 +157,7 @@ std::shared_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenOrStartAfresh(
 
 SqlitePreferenceStore::SqlitePreferenceStore(const std::string& path, std::chrono::milliseconds lockWait)
     : database_(nullptr, sqlite3_close) {
+    AllocatePagesAsRead();
     sqlite3* database = nullptr;
     const int result = sqlite3_open(path.c_str(), &database);
     database_.reset(database);
