@@ -46,6 +46,13 @@ void TutorialPhases::ChangeAnim(int newAnimPhase) {
     animator->SetTrigger("next");
 }
 
+TutorialPhases::Preparation TutorialPhases::PointerPhase(int newAnimPhase) {
+    return [this, newAnimPhase] {
+        ChangeAnim(newAnimPhase);
+        return EmptyCallback();
+    };
+}
+
 engine::Routine TutorialPhases::ChangeScene(ViewIndex sceneIndex) {
     engine::WeakRef<Menu> menu = Utility::GetGameControllerComponent<Menu>();
     if (!menu.get()) co_return;

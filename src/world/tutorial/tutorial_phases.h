@@ -53,6 +53,8 @@ public:
     void SetFinished() const;
     // Moves the narrator's pointer to the control of that animation phase.
     void ChangeAnim(int newAnimPhase);
+    // A preparation that only moves the pointer.
+    Preparation PointerPhase(int newAnimPhase);
     // Done once the view shows, or once the menu has gone on to another view without it.
     static engine::Routine ChangeScene(ViewIndex sceneIndex);
     static engine::Routine EmptyCallback();
