@@ -59,10 +59,12 @@ engine::Routine TutorialPhases::ChangeScene(ViewIndex sceneIndex) {
     const auto shown = std::make_shared<bool>(false);
     menu->ChangeScene(sceneIndex, [shown] { *shown = true; });
     // A switch the menu refused, or one that another switch overtook, would never call back.
-    co_await engine::WaitUntil([menu, shown, sceneIndex] {
+    // A named awaiter: the compiler would destroy a temporary's captures twice at the routine's end.
+    auto settled = engine::WaitUntil([menu, shown, sceneIndex] {
         const Menu* current = menu.get();
         return *shown || !current || current->GetOpenScene() != sceneIndex;
     });
+    co_await settled;
 }
 
 engine::Routine TutorialPhases::EmptyCallback() {
