@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/platform/device.h"
+#include "engine/render/screenshot.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "frame/preference_keys.h"
@@ -528,6 +530,11 @@ TEST_P(PointerTest, EachPointerLiesOnItsShownControlClearOfTheBoxAndItsTapAdvanc
             EXPECT_NEAR(target.height, shown.height, 1.0f);
             EXPECT_FALSE(Overlap(shown, RectOf(*Narrator()->box))) << "the box covers the control";
             ++pointed;
+            // With EMBERLORE_SHOTS set, each pointer is kept there as a picture.
+            if (const std::string folder = engine::EnvironmentVariable("EMBERLORE_SHOTS"); !folder.empty()) {
+                const std::string file = folder + "/pointer_" + lesson.name + "_" + std::to_string(pointed) + ".png";
+                EXPECT_TRUE(engine::SavePng(engine::RenderFrame(), file));
+            }
         }
         const int before = StepsBegun();
         Advance();
