@@ -187,7 +187,8 @@ void HookUpTutorials() {
     tutorials.minRatingLevel = [] { return RemoteSettingsManager::remoteSettings().MinRatingLevel(); };
     tutorials.switchCharacterTab = [](std::string_view name) {
         CharacterManager* view = CharacterView();
-        engine::GameObject* tabs = view ? Utility::FindRecursive(&view->gameObject(), "Canvas/MainPanel") : nullptr;
+        engine::GameObject* tabs =
+            view ? Utility::FindRecursive(&view->gameObject(), "Canvas/MainPanel") : nullptr;
         if (engine::GameObject* tab = tabs ? tabs->FindChild(name) : nullptr) view->SwitchTab(*tab);
     };
     tutorials.displayTreeInfoText = [](int index) {

@@ -57,7 +57,8 @@ Marks ValeMarks() {
     };
     Marks marks;
     if (start) marks.firstStep = pick(*start, NeighbourPosition::uL, false);
-    if (byIndex.contains(kSwordPlace)) marks.firstEnemy = pick(*byIndex.at(kSwordPlace), NeighbourPosition::uR, true);
+    if (byIndex.contains(kSwordPlace))
+        marks.firstEnemy = pick(*byIndex.at(kSwordPlace), NeighbourPosition::uR, true);
     return marks;
 }
 
@@ -87,11 +88,12 @@ TEST_F(NarratorLessonsRunTest, AFreshHeroIsLedFromHisFirstStepsToTheElder) {
     steps << "tap @LevelObjects/" << marks.firstStep << "\nwait 3s\n";
     steps << "tap @Buttons/Close\nwait 2s\n";
     steps << shot("narrator_inventory_1") << box << shot("narrator_inventory_pointer_1") << pointer
-          << shot("narrator_inventory_pointer_2") << pointer << shot("narrator_inventory_pointer_3") << pointer
-          << "wait 2s\n";
+          << shot("narrator_inventory_pointer_2") << pointer << shot("narrator_inventory_pointer_3")
+          << pointer << "wait 2s\n";
     steps << shot("narrator_enemy_1") << box << box << shot("narrator_enemy_marked");
     steps << "tap @LevelObjects/" << marks.firstEnemy << "\nwait 4s\n";
-    steps << shot("narrator_to_elder") << box << box << box << "wait 1s\n" << shot("narrator_after") << "quit\n";
+    steps << shot("narrator_to_elder") << box << box << box << "wait 1s\n"
+          << shot("narrator_after") << "quit\n";
     const std::string script = (dir.path() / "lessons.txt").string();
     std::ofstream(script) << steps.str();
 
@@ -104,7 +106,8 @@ TEST_F(NarratorLessonsRunTest, AFreshHeroIsLedFromHisFirstStepsToTheElder) {
     const std::string* text = std::get_if<std::string>(&progress->second);
     ASSERT_NE(text, nullptr);
     for (const char* kind : {"start", "inventory", "enemy", "toElder"})
-        EXPECT_NE(text->find(std::string("\"") + kind + "\":true"), std::string::npos) << kind << " in " << *text;
+        EXPECT_NE(text->find(std::string("\"") + kind + "\":true"), std::string::npos)
+            << kind << " in " << *text;
     for (const char* trouble : {"Error", "Exception"})
         EXPECT_EQ(run.output.find(trouble), std::string::npos) << run.output;
 }

@@ -54,9 +54,10 @@ const std::vector<std::string> kRatUpRight = {
 };
 
 // The narrator's lessons in the order they are tried.
-constexpr TutorialType kLessonOrder[] = {TutorialType::start,    TutorialType::inventory, TutorialType::enemy,
-                                         TutorialType::toElder,  TutorialType::movement,  TutorialType::talent,
-                                         TutorialType::rest,     TutorialType::rating,    TutorialType::difficulty};
+constexpr TutorialType kLessonOrder[] = {
+    TutorialType::start,   TutorialType::inventory, TutorialType::enemy,
+    TutorialType::toElder, TutorialType::movement,  TutorialType::talent,
+    TutorialType::rest,    TutorialType::rating,    TutorialType::difficulty};
 
 bool Overlap(engine::Rect a, engine::Rect b) {
     return !a.Intersection(b).IsEmpty();
@@ -77,7 +78,9 @@ engine::Rect RectOf(GameObject& object) {
     return engine::ui::RectTransform::Of(object).WorldRect();
 }
 
-ItemController& Items() { return *Utility::GetGameControllerComponent<ItemController>(); }
+ItemController& Items() {
+    return *Utility::GetGameControllerComponent<ItemController>();
+}
 void TakeSwordQuest(bool finished) {
     auto quest = std::make_shared<Quest>();
     quest->id = TutorialToElderPhases::myFirstSwordQuestId;
@@ -186,29 +189,25 @@ INSTANTIATE_TEST_SUITE_P(
         DueCase{"RatingAtTheLevel", TutorialType::rating, [] { prefs::kPlayerLevel.Set(8); }},
         DueCase{"DifficultyOnceOneIsUnlocked", TutorialType::difficulty, UnlockDifficulty},
         // Not due: with the inventory lesson waiting for an item, the enemy's waits as well.
-        DueCase{"NoneWithoutAnItemNotWorn",
-                TutorialType::empty,
+        DueCase{"NoneWithoutAnItemNotWorn", TutorialType::empty,
                 [] {
                     TutorialProgress::SetFinished(TutorialType::inventory, false);
                     TutorialProgress::SetFinished(TutorialType::enemy, false);
                     TutorialProgress::SetFinished(TutorialType::start, true);
                 }},
-        DueCase{"NoneWhileTheSwordQuestRuns",
-                TutorialType::empty,
+        DueCase{"NoneWhileTheSwordQuestRuns", TutorialType::empty,
                 [] {
                     for (const TutorialType kind : kLessonOrder) TutorialProgress::SetFinished(kind, true);
                     TutorialProgress::SetFinished(TutorialType::toElder, false);
                     TakeSwordQuest(false);
                 }},
-        DueCase{"NoneBelowTheRatingLevel",
-                TutorialType::empty,
+        DueCase{"NoneBelowTheRatingLevel", TutorialType::empty,
                 [] {
                     for (const TutorialType kind : kLessonOrder) TutorialProgress::SetFinished(kind, true);
                     TutorialProgress::SetFinished(TutorialType::rating, false);
                     prefs::kPlayerLevel.Set(7);
                 }},
-        DueCase{"NoneWithNoDifficultyUnlocked",
-                TutorialType::empty,
+        DueCase{"NoneWithNoDifficultyUnlocked", TutorialType::empty,
                 [] {
                     for (const TutorialType kind : kLessonOrder) TutorialProgress::SetFinished(kind, true);
                     TutorialProgress::SetFinished(TutorialType::difficulty, false);
@@ -294,12 +293,12 @@ TEST_P(EnemyTargetTest, TheMarkedCellHoldsAnEnemyBesideTheHero) {
     EXPECT_TRUE(lesson->IsHandleNext);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EnemyTargetTest,
-                         testing::Values(TargetCase{"UpRight", kRatUpRight, 1, 0},
-                                         TargetCase{"AnotherNeighbourWithoutOneUpRight",
-                                                    {"..", " ..", "@.", " r."}, 3, 0},
-                                         TargetCase{"NoneWithoutAnEnemyBeside", {"..", " ..", "@.", " ..", "..", " ..", "r."}}),
-                         testing_support::CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EnemyTargetTest,
+    testing::Values(TargetCase{"UpRight", kRatUpRight, 1, 0},
+                    TargetCase{"AnotherNeighbourWithoutOneUpRight", {"..", " ..", "@.", " r."}, 3, 0},
+                    TargetCase{"NoneWithoutAnEnemyBeside", {"..", " ..", "@.", " ..", "..", " ..", "r."}}),
+    testing_support::CaseName);
 
 TEST_F(NarratorLessonsTest, AfterTheElderWithAFreePointTheTalentLessonFollowsAndWorksTheCharacterView) {
     BootOn(kRatUpRight);
@@ -532,7 +531,8 @@ TEST_P(PointerTest, EachPointerLiesOnItsShownControlClearOfTheBoxAndItsTapAdvanc
             ++pointed;
             // With EMBERLORE_SHOTS set, each pointer is kept there as a picture.
             if (const std::string folder = engine::EnvironmentVariable("EMBERLORE_SHOTS"); !folder.empty()) {
-                const std::string file = folder + "/pointer_" + lesson.name + "_" + std::to_string(pointed) + ".png";
+                const std::string file =
+                    folder + "/pointer_" + lesson.name + "_" + std::to_string(pointed) + ".png";
                 EXPECT_TRUE(engine::SavePng(engine::RenderFrame(), file));
             }
         }
@@ -558,12 +558,13 @@ INSTANTIATE_TEST_SUITE_P(
                     kNothing,
                     [] { return std::make_unique<TutorialMovementPhases>(); },
                     {"Scenes/Level/Canvas/MapButton", "Scenes/Level/Canvas/MapButton"}},
-        PointerCase{"Talent",
-                    [] { prefs::kPlayerSkillpoints.Set(1); },
-                    [] { return std::make_unique<TutorialCharacterPhases>(); },
-                    {"MenuCanvas/SideMenu/CharacterButton", "Scenes/Character/Canvas/MainPanel/SkillsTab/Button",
-                     "Scenes/Character/Canvas/MainPanel/SkillsTab/Content/Trees/Tree0/Title",
-                     "Scenes/Character/Canvas/MainPanel/SkillsTab/Content/Trees/Tree0/Talents/Talent4"}},
+        PointerCase{
+            "Talent",
+            [] { prefs::kPlayerSkillpoints.Set(1); },
+            [] { return std::make_unique<TutorialCharacterPhases>(); },
+            {"MenuCanvas/SideMenu/CharacterButton", "Scenes/Character/Canvas/MainPanel/SkillsTab/Button",
+             "Scenes/Character/Canvas/MainPanel/SkillsTab/Content/Trees/Tree0/Title",
+             "Scenes/Character/Canvas/MainPanel/SkillsTab/Content/Trees/Tree0/Talents/Talent4"}},
         PointerCase{"Rest",
                     [] { prefs::kPlayerLife.Set(0.4f); },
                     [] { return std::make_unique<TutorialRestPhases>(); },

@@ -16,9 +16,12 @@ bool AppRatingPhases::IsOpen() {
 
 AppRatingPhases::AppRatingPhases() {
     namespace texts = GameTexts::AppRatingPhases;
-    AddPhase([] { return engine::Format(texts::YouVeReachedLevelYouReOfficiallyCool.Value(),
-                                        TutorialServices().minRatingLevel()); },
-             EmptyCallback);
+    AddPhase(
+        [] {
+            return engine::Format(texts::YouVeReachedLevelYouReOfficiallyCool.Value(),
+                                  TutorialServices().minRatingLevel());
+        },
+        EmptyCallback);
     AddPhase(texts::ButYouCanBecomeEvenCooler, EmptyCallback);
     AddPhase(texts::IfYouLetUsKnowHowYou, EmptyCallback);
     AddPhase(texts::ManThatWouldBeSoCool, EmptyCallback);

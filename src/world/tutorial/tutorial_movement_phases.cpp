@@ -14,7 +14,8 @@ namespace {
 
 void SetOverview(bool open) {
     const engine::GameObject* level = engine::GameObject::FindWithTag("Level");
-    if (MapController* overview = level ? level->GetComponent<MapController>() : nullptr) overview->SetMap(open);
+    if (MapController* overview = level ? level->GetComponent<MapController>() : nullptr)
+        overview->SetMap(open);
 }
 
 }  // namespace

@@ -83,6 +83,27 @@ HexagonGame* TutorialPhases::GetNeighbourTile(NeighbourPosition position) {
     return nullptr;
 }
 
+HexagonGame* TutorialPhases::FindNeighbourTile(NeighbourPosition preferred,
+                                               bool (*fits)(const HexagonGame&)) {
+    HexagonGame* first = GetNeighbourTile(preferred);
+    if (first && fits(*first)) return first;
+    PlayerController* player = PlayerController::Instance();
+    HexagonGame* under = player ? player->GetUnderlyingHexTile() : nullptr;
+    if (!under) return nullptr;
+    for (const NeighbourLinks::Link& link : under->hexagon().neighbourDictionary) {
+        HexagonGame* neighbour = GetNeighbourTile(link.position);
+        if (neighbour && fits(*neighbour)) return neighbour;
+    }
+    return nullptr;
+}
+
+void TutorialPhases::WalkTo(HexagonGame& cell) {
+    cell.MoveTo();
+    // The tap's own handling comes next and must not turn him elsewhere; the flag ends with the walk.
+    if (const PlayerController* player = PlayerController::Instance(); player && player->Moving())
+        PlayerController::MovementFixed() = true;
+}
+
 engine::Routine TutorialPhases::HideQuestmarker() {
     if (const LevelGenerator* generator = LevelGenerator::Instance()) {
         for (HexagonGame* cell : generator->HexTiles()) cell->RemoveQuestMarker();

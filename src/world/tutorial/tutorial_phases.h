@@ -60,6 +60,11 @@ public:
     static engine::Routine EmptyCallback();
     // The cell beside the hero's in that direction; null when he stands on none or there is none.
     static HexagonGame* GetNeighbourTile(NeighbourPosition position);
+    // The neighbour in the preferred direction when it fits, else the hero's first neighbour in link order
+    // that fits; null when none does.
+    static HexagonGame* FindNeighbourTile(NeighbourPosition preferred, bool (*fits)(const HexagonGame&));
+    // The marked cell was tapped: the hero walks there, and his walk cannot be turned until it ends.
+    static void WalkTo(HexagonGame& cell);
     static engine::Routine HideQuestmarker();
     static engine::Routine ShowQuestmarker();
 

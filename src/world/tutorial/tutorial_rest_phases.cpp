@@ -17,7 +17,8 @@ void TutorialRestPhases::Reset() {
     TutorialProgress::SetFinished(TutorialType::rest, false);
 }
 
-TutorialRestPhases::TutorialRestPhases() : player_(PlayerController::Instance()), pots_(prefs::kPlayerPots.Get()) {
+TutorialRestPhases::TutorialRestPhases()
+    : player_(PlayerController::Instance()), pots_(prefs::kPlayerPots.Get()) {
     namespace texts = GameTexts::TutorialRestPhases;
     AddPhase(texts::LooksLikeYouTookSomeHits, EmptyCallback);
     AddPhase(texts::TryAHealingPotionHereThisOne, [this] { return HandOutPotion(); });

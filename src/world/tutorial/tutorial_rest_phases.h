@@ -7,8 +7,8 @@ namespace emberlore {
 
 class PlayerController;
 
-// When life runs low: the narrator hands the hero a potion, lets him drink it (it goes wrong) and sends him to
-// rest. The potion is only lent: the count goes back to what it was when the narrator began.
+// When life runs low: the narrator hands the hero a potion, lets him drink it (it goes wrong) and sends him
+// to rest. The potion is only lent: the count goes back to what it was when the narrator began.
 class TutorialRestPhases final : public TutorialPhases {
 public:
     // The life the potion leaves him with.

@@ -11,7 +11,8 @@
 namespace emberlore {
 
 bool TutorialToElderPhases::IsOpen() {
-    if (TutorialProgress::IsFinished(TutorialType::toElder) || !TutorialProgress::IsFinished(TutorialType::enemy))
+    if (TutorialProgress::IsFinished(TutorialType::toElder) ||
+        !TutorialProgress::IsFinished(TutorialType::enemy))
         return false;
     const QuestController* quests = QuestController::Get();
     return quests && std::ranges::any_of(quests->questList, [](const QuestPtr& quest) {
