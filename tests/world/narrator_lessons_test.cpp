@@ -223,9 +223,15 @@ TEST_F(NarratorLessonsTest, TheInventoryLessonSwapsTheWornItemForTheFirstOfTheLi
     items.AddItem(worn);
     items.EquipItem(worn, ItemType::weapon);
     items.AddItem(items.CreateItem(1, 1, ItemType::weapon));
+    HexagonGame& offering = CellAt(0, 1);
+    auto quest = std::make_shared<Quest>();
+    quest->id = 9001;
+    offering.AddQuest(quest);
+    ASSERT_NE(offering.questMarker(), nullptr);
     Unfinish({TutorialType::inventory});
     ASSERT_TRUE(TutorialIntro::CheckTutorials());
     WaitForText();
+    EXPECT_EQ(offering.questMarker(), nullptr) << "the markers make way for the narrator";
 
     AdvanceTo(3);
     EXPECT_EQ(menu().GetOpenScene(), ViewIndex::inventory);
@@ -239,6 +245,7 @@ TEST_F(NarratorLessonsTest, TheInventoryLessonSwapsTheWornItemForTheFirstOfTheLi
     EXPECT_TRUE(TutorialProgress::IsFinished(TutorialType::inventory));
     Step(10);
     EXPECT_EQ(menu().GetOpenScene(), ViewIndex::level);
+    EXPECT_NE(offering.questMarker(), nullptr) << "and are back at the end";
     EXPECT_EQ(LoggedErrors(), "");
 }
 
