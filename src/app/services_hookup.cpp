@@ -3,9 +3,11 @@
 #include "frame/frame_services.h"
 #include "frame/preference_keys.h"
 #include "frame/utility.h"
+#include "frame/views/view_index.h"
 #include "habits/task_controller.h"
 #include "habits/tutorial.h"
 #include "hero/char_controller.h"
+#include "hero/character_manager.h"
 #include "hero/combat/combat_hooks.h"
 #include "hero/combat/combat_tutorial_manager.h"
 #include "hero/difficulty.h"
@@ -182,6 +184,38 @@ void HookUpHabits() {
     };
 }
 
+// The character view while it exists; the narrator's lesson may outlive it.
+CharacterManager* CharacterView() {
+    engine::GameObject* view = Utility::FindRecursive(ViewTemplatePath(ViewIndex::character));
+    return view ? view->GetComponent<CharacterManager>() : nullptr;
+}
+
+void HookUpTutorials() {
+    TutorialHooks& tutorials = TutorialServices();
+    tutorials.hasUnequippedItem = [] {
+        const ItemController* items = Items();
+        return items && items->HasItems();
+    };
+    tutorials.difficultyUnlocked = [] { return Difficulty::GetDifficulty().UnlockedLevel() > 0; };
+    tutorials.openUnlockDifficulty = UnlockDifficultyPanel::Initialize;
+    tutorials.minRatingLevel = [] { return RemoteSettingsManager::remoteSettings().MinRatingLevel(); };
+    tutorials.switchCharacterTab = [](std::string_view name) {
+        CharacterManager* view = CharacterView();
+        engine::GameObject* tabs =
+            view ? Utility::FindRecursive(&view->gameObject(), "Canvas/MainPanel") : nullptr;
+        if (engine::GameObject* tab = tabs ? tabs->FindChild(name) : nullptr) view->SwitchTab(*tab);
+    };
+    tutorials.displayTreeInfoText = [](int index) {
+        if (CharacterManager* view = CharacterView()) view->DisplayTreeInfoText(index);
+    };
+    tutorials.displayTalentInfo = [](int index) {
+        if (CharacterManager* view = CharacterView()) view->DisplayTalentInfoText(index);
+    };
+    tutorials.hideActiveInfoPanel = [] {
+        if (CharacterManager* view = CharacterView()) view->HideActiveInfoPanel();
+    };
+}
+
 }  // namespace
 
 void HookUpServices() {
@@ -208,6 +242,7 @@ void HookUpServices() {
     HookUpItems();
     HookUpSkins();
     HookUpHabits();
+    HookUpTutorials();
 }
 
 }  // namespace emberlore

@@ -423,6 +423,12 @@ void CharacterManager::DisplayTreeInfoText(int index) {
                       "");
 }
 
+void CharacterManager::DisplayTalentInfoText(int index) {
+    if (!charController) return;
+    const auto [key, talent] = charController->skilltree.GetTalentKeyValueByIndex(index);
+    if (talent) ConfigureInfoText(talent->Name(), talent->Description(), talent->Command(), key);
+}
+
 void CharacterManager::ConfigureInfoText(std::string name, std::string description, std::string additional,
                                          std::string_view key) {
     if (activeInfoPanel) {
@@ -584,14 +590,7 @@ void BuildTree(const Box& trees, CharacterManager& manager, int treeIndex) {
             static_cast<float>(i + 1) * gap + (static_cast<float>(i) + 0.5f) * CharacterManager::kTalentWidth;
         const auto button = talents.Picture("Talent" + std::to_string(i))
                                 .At(anchor::kLeft, {centre - kTalentIcon / 2, 0}, {kTalentIcon, kTalentIcon})
-                                .MakeButton([&manager, index] {
-                                    if (!manager.charController) return;
-                                    const auto [key, talent] =
-                                        manager.charController->skilltree.GetTalentKeyValueByIndex(index);
-                                    if (talent)
-                                        manager.ConfigureInfoText(talent->Name(), talent->Description(),
-                                                                  talent->Command(), key);
-                                });
+                                .MakeButton([&manager, index] { manager.DisplayTalentInfoText(index); });
         view.talentIcons.emplace_back(button.object().GetComponent<engine::ui::Image>());
         const auto mark = Box(button.object())
                               .Picture("Unlocked", talent_pictures::kUnlocked)

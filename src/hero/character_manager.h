@@ -66,6 +66,8 @@ public:
     void SetIncrementButton(int index);
     void IncrementSubtree(int index);
     void DisplayTreeInfoText(int index);
+    // The info box of the talent at that index across the hero's trees.
+    void DisplayTalentInfoText(int index);
     void ConfigureInfoText(std::string name, std::string description, std::string additional,
                            std::string_view key);
     void UpdateProgressBar(int treeIndex);

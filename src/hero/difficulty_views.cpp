@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 
 #include "art/icon_pictures.h"
 #include "art/ui_pictures.h"
@@ -22,7 +23,8 @@
 #include "hero/difficulty.h"
 #include "hero/hero_hooks.h"
 #include "sounds/sound_paths.h"
-#include "world/tutorial/tutorials_to_come.h"
+#include "world/tutorial/difficulty_phases.h"
+#include "world/tutorial/tutorial_intro.h"
 #include "world/level.h"
 
 namespace emberlore {
@@ -248,8 +250,11 @@ void UnlockDifficultyPanel::Build(engine::GameObject& root) {
 }
 
 void UnlockDifficultyPanel::TryInitialize() {
-    // The narrator's lesson on the difficulty tells of the new level itself.
-    if (DifficultyPhases::IsOpen()) return;
+    // The narrator's lesson on the difficulty tells of the new level itself and opens this panel on its way.
+    if (DifficultyPhases::IsOpen()) {
+        TutorialIntro::StartTutorial(std::make_unique<DifficultyPhases>());
+        return;
+    }
     Initialize();
 }
 

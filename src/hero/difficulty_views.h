@@ -95,8 +95,9 @@ public:
     void OpenSettings();
     void Close();
 
-    void Pause() override {}
-    void Continue() override {}
+    // Opened during the narrator's lesson, it waits unseen behind him.
+    void Pause() override { gameObject().SetActive(false); }
+    void Continue() override { gameObject().SetActive(true); }
     PanelType GetPanelType() const override { return PanelType::unlockDifficulty; }
 
     DifficultyDisplay* difficultyDisplay = nullptr;

@@ -9,6 +9,7 @@
 #include "frame/views/scene_behavior.h"
 #include "items/inventory.h"
 #include "items/item_panels.h"
+#include "world/tutorial/tutorial_inventory_view.h"
 
 namespace engine {
 class GameObject;
@@ -28,7 +29,7 @@ class NewItemBanner;
 class SelectedItemPanel;
 
 // The inventory view: a tab per slot with the equipped item on top and the others of that kind as tiles.
-class InventoryManager : public SceneBehavior {
+class InventoryManager : public SceneBehavior, public TutorialInventoryView {
 public:
     static constexpr float kOpenTabRaise = 17.0f;
     static constexpr char kBanner[] = "<color=#ff0000>{0}</color> ({1})";
@@ -40,8 +41,9 @@ public:
     void SetDifficultyDisplay(const ItemPtr& item);
     void EquipItem(const ItemPtr& selectedItem);
     void DeequipItem();
+    void EquipNothing() override { EquipItem(nullptr); }
     // By the kind list's stored order, for the narrator's lesson.
-    void EquipWithIndex(int index);
+    void EquipWithIndex(int index) override;
     void CreateNewItemDisplays();
     void ClearNewItemDisplay(ItemType itemType);
     static void DeleteOldObjects(engine::GameObject& container);

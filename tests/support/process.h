@@ -6,9 +6,16 @@
 
 namespace testing_support {
 
-// The stored tutorial progress of a game whose player has met the narrator; fresh data folders that prepare
-// a game past its first steps store it under "tutorialProgress".
-inline constexpr char kPastTheNarrator[] = R"({"progress":{"start":true}})";
+// The stored tutorial progress of a game whose player has heard all the narrator's lessons; fresh data
+// folders that prepare a game past its first steps store it under "tutorialProgress", so that no lesson opens
+// in the middle of what they test.
+inline constexpr char kPastTheNarrator[] =
+    R"({"progress":{"start":true,"inventory":true,"enemy":true,"toElder":true,"movement":true,)"
+    R"("talent":true,"rest":true,"rating":true,"difficulty":true}})";
+// The same with the combat tutorial done as well.
+inline constexpr char kPastEveryLesson[] =
+    R"({"progress":{"start":true,"inventory":true,"enemy":true,"toElder":true,"movement":true,)"
+    R"("talent":true,"rest":true,"rating":true,"difficulty":true,"combat":true}})";
 
 struct ProcessResult {
     int exitCode = -1;

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/store/preference_store.h"
 #include "frame/utility.h"
+#include "support/process.h"
 
 namespace testing_support {
 
@@ -16,7 +17,7 @@ constexpr int kPatienceInFrames = 600;
 }  // namespace
 
 RunningGameTest::RunningGameTest() {
-    engine::Prefs::SetString("tutorialProgress", R"({"progress":{"start":true,"combat":true}})");
+    engine::Prefs::SetString("tutorialProgress", kPastEveryLesson);
 }
 
 void RunningGameTest::Boot() {

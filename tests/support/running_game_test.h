@@ -11,7 +11,7 @@ namespace testing_support {
 // The helpers throw when the game does not get where they wait for it.
 class RunningGameTest : public GameTest {
 protected:
-    // Past the narrator's first steps and with every combat lesson learned, unless a test stores otherwise.
+    // Past every lesson of the narrator and of the fight, unless a test stores otherwise.
     RunningGameTest();
 
     // Starts the game as the program does and runs it until the loading screen is gone.

@@ -10,6 +10,10 @@ struct RemoteSettings {
     int IosMinRatingLevel = 8;
     int AndroidMinRatingLevel = 8;
     std::optional<bool> ConsentRequired;
+
+    // The hero level from which the narrator asks for a store rating; the desktop counts as the other
+    // platform, not Android.
+    int MinRatingLevel() const { return IosMinRatingLevel; }
 };
 
 // Settings fetched from the remote-configuration service. No service is connected yet, so the record keeps its

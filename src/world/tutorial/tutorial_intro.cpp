@@ -22,10 +22,17 @@
 #include "frame/views/reference_scene.h"
 #include "frame/views/scene_behavior.h"
 #include "sounds/sound_paths.h"
+#include "world/tutorial/app_rating_phases.h"
+#include "world/tutorial/difficulty_phases.h"
+#include "world/tutorial/tutorial_character_phases.h"
+#include "world/tutorial/tutorial_enemy_phases.h"
 #include "world/tutorial/tutorial_hooks.h"
+#include "world/tutorial/tutorial_inventory_phases.h"
+#include "world/tutorial/tutorial_movement_phases.h"
 #include "world/tutorial/tutorial_progress.h"
+#include "world/tutorial/tutorial_rest_phases.h"
 #include "world/tutorial/tutorial_start_phases.h"
-#include "world/tutorial/tutorials_to_come.h"
+#include "world/tutorial/tutorial_to_elder_phases.h"
 
 namespace emberlore {
 
@@ -57,14 +64,14 @@ std::unique_ptr<TutorialPhases> Make() {
 
 const std::array<DueTutorial, 9> kDueTutorials{{
     {TutorialType::start, TutorialStartPhases::IsOpen, Make<TutorialStartPhases>},
-    {TutorialType::inventory, TutorialInventoryPhases::IsOpen, nullptr},
-    {TutorialType::enemy, TutorialEnemyPhases::IsOpen, nullptr},
-    {TutorialType::toElder, TutorialToElderPhases::IsOpen, nullptr},
-    {TutorialType::movement, TutorialMovementPhases::IsOpen, nullptr},
-    {TutorialType::talent, TutorialCharacterPhases::IsOpen, nullptr},
-    {TutorialType::rest, TutorialRestPhases::IsOpen, nullptr},
-    {TutorialType::rating, AppRatingPhases::IsOpen, nullptr},
-    {TutorialType::difficulty, DifficultyPhases::IsOpen, nullptr},
+    {TutorialType::inventory, TutorialInventoryPhases::IsOpen, Make<TutorialInventoryPhases>},
+    {TutorialType::enemy, TutorialEnemyPhases::IsOpen, Make<TutorialEnemyPhases>},
+    {TutorialType::toElder, TutorialToElderPhases::IsOpen, Make<TutorialToElderPhases>},
+    {TutorialType::movement, TutorialMovementPhases::IsOpen, Make<TutorialMovementPhases>},
+    {TutorialType::talent, TutorialCharacterPhases::IsOpen, Make<TutorialCharacterPhases>},
+    {TutorialType::rest, TutorialRestPhases::IsOpen, Make<TutorialRestPhases>},
+    {TutorialType::rating, AppRatingPhases::IsOpen, Make<AppRatingPhases>},
+    {TutorialType::difficulty, DifficultyPhases::IsOpen, Make<DifficultyPhases>},
 }};
 
 GameObject* PanelParent() {
@@ -78,8 +85,18 @@ std::string_view TemplatePath() {
     return TutorialIntro::kTemplate;
 }
 
-// A path whose first name is that of an active object at the top of a scene, or a name alone.
+// A path whose first name is that of an active object at the top of a scene, or a name alone. A trailing
+// "/*" stands for the first shown child of what comes before it, so a pointer can name a list's first entry.
 GameObject* FindShown(std::string_view path) {
+    constexpr std::string_view kFirstShown = "/*";
+    if (path.ends_with(kFirstShown)) {
+        const GameObject* list = FindShown(path.substr(0, path.size() - kFirstShown.size()));
+        if (!list) return nullptr;
+        for (const auto& child : list->children()) {
+            if (child->activeInHierarchy() && !child->IsDestroying()) return child.get();
+        }
+        return nullptr;
+    }
     GameObject* found = path.find('/') == std::string_view::npos ? GameObject::Find(path)
                                                                  : Utility::FindRecursive(path);
     return found && found->activeInHierarchy() ? found : nullptr;

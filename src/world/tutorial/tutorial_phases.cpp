@@ -47,6 +47,13 @@ void TutorialPhases::ChangeAnim(int newAnimPhase) {
     animator->SetTrigger("next");
 }
 
+TutorialPhases::Preparation TutorialPhases::PointerPhase(int newAnimPhase) {
+    return [this, newAnimPhase] {
+        ChangeAnim(newAnimPhase);
+        return EmptyCallback();
+    };
+}
+
 engine::Routine TutorialPhases::ChangeScene(ViewIndex sceneIndex) {
     engine::WeakRef<Menu> menu = Utility::GetGameControllerComponent<Menu>();
     if (!menu.get()) co_return;
@@ -75,6 +82,27 @@ HexagonGame* TutorialPhases::GetNeighbourTile(NeighbourPosition position) {
         if (link.position == position) return generator->GetHexagonFromIndex(link.index);
     }
     return nullptr;
+}
+
+HexagonGame* TutorialPhases::FindNeighbourTile(NeighbourPosition preferred,
+                                               bool (*fits)(const HexagonGame&)) {
+    HexagonGame* first = GetNeighbourTile(preferred);
+    if (first && fits(*first)) return first;
+    PlayerController* player = PlayerController::Instance();
+    HexagonGame* under = player ? player->GetUnderlyingHexTile() : nullptr;
+    if (!under) return nullptr;
+    for (const NeighbourLinks::Link& link : under->hexagon().neighbourDictionary) {
+        HexagonGame* neighbour = GetNeighbourTile(link.position);
+        if (neighbour && fits(*neighbour)) return neighbour;
+    }
+    return nullptr;
+}
+
+void TutorialPhases::WalkTo(HexagonGame& cell) {
+    cell.MoveTo();
+    // The tap's own handling comes next and must not turn him elsewhere; the flag ends with the walk.
+    if (const PlayerController* player = PlayerController::Instance(); player && player->Moving())
+        PlayerController::MovementFixed() = true;
 }
 
 engine::Routine TutorialPhases::HideQuestmarker() {

@@ -53,11 +53,18 @@ public:
     void SetFinished() const;
     // Moves the narrator's pointer to the control of that animation phase.
     void ChangeAnim(int newAnimPhase);
+    // A preparation that only moves the pointer.
+    Preparation PointerPhase(int newAnimPhase);
     // Done once the view shows, or once the menu has gone on to another view without it.
     static engine::Routine ChangeScene(ViewIndex sceneIndex);
     static engine::Routine EmptyCallback();
     // The cell beside the hero's in that direction; null when he stands on none or there is none.
     static HexagonGame* GetNeighbourTile(NeighbourPosition position);
+    // The neighbour in the preferred direction when it fits, else the hero's first neighbour in link order
+    // that fits; null when none does.
+    static HexagonGame* FindNeighbourTile(NeighbourPosition preferred, bool (*fits)(const HexagonGame&));
+    // The marked cell was tapped: the hero walks there, and his walk cannot be turned until it ends.
+    static void WalkTo(HexagonGame& cell);
     static engine::Routine HideQuestmarker();
     static engine::Routine ShowQuestmarker();
 

@@ -2,7 +2,6 @@
 
 #include "frame/localization/game_texts.h"
 #include "world/hexagon_game.h"
-#include "world/player_controller.h"
 #include "world/tutorial/tutorial_progress.h"
 
 namespace emberlore {
@@ -12,17 +11,9 @@ bool TutorialStartPhases::IsOpen() {
 }
 
 HexagonGame* TutorialStartPhases::FindTarget() {
-    HexagonGame* upperLeft = GetNeighbourTile(NeighbourPosition::uL);
-    if (upperLeft && upperLeft->IsAccessible(false)) return upperLeft;
     // Not every cell has an open way up-left: the hero's first open neighbour serves as well.
-    PlayerController* player = PlayerController::Instance();
-    HexagonGame* under = player ? player->GetUnderlyingHexTile() : nullptr;
-    if (!under) return nullptr;
-    for (const NeighbourLinks::Link& link : under->hexagon().neighbourDictionary) {
-        HexagonGame* neighbour = GetNeighbourTile(link.position);
-        if (neighbour && neighbour->IsAccessible(false)) return neighbour;
-    }
-    return nullptr;
+    return FindNeighbourTile(NeighbourPosition::uL,
+                             [](const HexagonGame& cell) { return cell.IsAccessible(false); });
 }
 
 TutorialStartPhases::TutorialStartPhases() {
@@ -47,10 +38,7 @@ engine::Routine TutorialStartPhases::WaitForWalk() {
 void TutorialStartPhases::OnCellClicked(HexagonGame& cell) {
     if (&cell != target_.get()) return;
     cellClicked_.Disconnect();
-    cell.MoveTo();
-    // The tap's own handling comes next and must not turn him elsewhere; the flag ends with the walk.
-    if (const PlayerController* player = PlayerController::Instance(); player && player->Moving())
-        PlayerController::MovementFixed() = true;
+    WalkTo(cell);
     if (TriggerNext) TriggerNext();
 }
 

@@ -67,7 +67,7 @@ protected:
         preferences = (data / "preferences.sqlite").string();
         engine::PreferenceChanges prepared = values;
         // The duels are fought with every lesson of the combat tutorial learned.
-        prepared.try_emplace("tutorialProgress", R"({"progress":{"start":true,"combat":true}})");
+        prepared.try_emplace("tutorialProgress", std::string(testing_support::kPastEveryLesson));
         engine::SqlitePreferenceStore(preferences).Commit(prepared);
         script = (dir.path() / "duel.txt").string();
     }
