@@ -53,7 +53,7 @@ void HookUpItems() {
     ItemHooks& itemHooks = ItemServices();
     itemHooks.addItemLevel = [](int score) { LeaderboardController::AddItemLevel(score); };
     itemHooks.boostDurationInMinutes = [] {
-        return RemoteSettingsManager::remoteSettings().BoostDurationInMinutes;
+        return RemoteSettingsManager::remoteSettings().BoostDuration();
     };
     itemHooks.buyStoreItem = [](const std::string& offer) { AnalyticsManager::BuyStoreItem(offer); };
     HeroServices().merchantPerks = BonusManager::GetMerchantPerks;

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/scene/scene.h"
 #include "frame/utility.h"
+#include "services/online/consent_manager.h"
 
 namespace testing_support {
 
@@ -15,6 +16,7 @@ constexpr int kPatienceInFrames = 600;
 }  // namespace
 
 void RunningGameTest::Boot() {
+    emberlore::ConsentTestOverrides::Current().ConsentRequired = consentRequired;
     emberlore::StartGame(engine());
     FinishLoading();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "frame/views/menu.h"
@@ -27,6 +28,9 @@ protected:
 
     // The errors and escaped exceptions logged so far, one a line.
     std::string LoggedErrors();
+
+    // The override of the consent decision each boot sets: none asks as a first start would.
+    std::optional<bool> consentRequired = false;
 };
 
 }  // namespace testing_support
