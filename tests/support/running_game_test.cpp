@@ -15,8 +15,12 @@ constexpr int kPatienceInFrames = 600;
 
 }  // namespace
 
-void RunningGameTest::Boot() {
+void RunningGameTest::OverrideConsent() {
     emberlore::ConsentTestOverrides::Current().ConsentRequired = consentRequired;
+}
+
+void RunningGameTest::Boot() {
+    OverrideConsent();
     emberlore::StartGame(engine());
     FinishLoading();
 }

@@ -12,6 +12,12 @@ namespace testing_support {
 // The helpers throw when the game does not get where they wait for it.
 class RunningGameTest : public GameTest {
 protected:
+    RunningGameTest() { OverrideConsent(); }
+    void OnRestart() override {
+        GameTest::OnRestart();
+        OverrideConsent();
+    }
+
     // Starts the game as the program does and runs it until the loading screen is gone.
     void Boot();
     // Quits, and boots again on the same preferences and data folder.
@@ -29,8 +35,11 @@ protected:
     // The errors and escaped exceptions logged so far, one a line.
     std::string LoggedErrors();
 
-    // The override of the consent decision each boot sets: none asks as a first start would.
+    // The override of the consent decision each engine and each boot sets: none asks as a first start would.
     std::optional<bool> consentRequired = false;
+
+private:
+    void OverrideConsent();
 };
 
 }  // namespace testing_support
