@@ -91,7 +91,8 @@ ParseOptionsResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.screenshot)) return r;
         } else if (a == "--consent-required") {
             if (!value(v)) return r;
-            if (v != "true" && v != "false") r.error = "--consent-required takes true or false, not '" + v + "'";
+            if (v != "true" && v != "false")
+                r.error = "--consent-required takes true or false, not '" + v + "'";
             o.consentRequired = v;
         } else if (a == "--reset-consent") {
             o.resetConsent = true;

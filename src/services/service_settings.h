@@ -16,10 +16,14 @@ struct AttributionConfiguration {
 
     bool IsSet() const { return !FallbackOr(androidApplicationId).empty(); }
     // The identifier for the platform the game runs on.
-    std::string ApplicationId(bool isAndroid) const { return FallbackOr(isAndroid ? androidApplicationId : iosApplicationId); }
+    std::string ApplicationId(bool isAndroid) const {
+        return FallbackOr(isAndroid ? androidApplicationId : iosApplicationId);
+    }
 
 private:
-    const std::string& FallbackOr(const std::string& own) const { return own.empty() ? fallbackApplicationId : own; }
+    const std::string& FallbackOr(const std::string& own) const {
+        return own.empty() ? fallbackApplicationId : own;
+    }
 };
 
 // Where the online services are, as the build was configured (CMake cache settings of src/CMakeLists.txt).

@@ -28,10 +28,13 @@ TEST(ConsentRunTest, AFirstStartAsksOnceAndKeepsTheAnswer) {
     const TempDir dir;
     const std::filesystem::path data = dir.path() / "data";
     const std::string shots = engine::EnvironmentVariable("EMBERLORE_SHOTS");
-    const std::filesystem::path picture = (shots.empty() ? dir.path() : std::filesystem::path(shots)) / "consent_prompt.png";
+    const std::filesystem::path picture =
+        (shots.empty() ? dir.path() : std::filesystem::path(shots)) / "consent_prompt.png";
     const std::string script = (dir.path() / "accept.txt").string();
-    std::ofstream(script) << "wait 3s\nscreenshot " << picture.string() << "\ntap @Buttons/Button1\nwait 1s\nquit\n";
-    const auto first = RunGame({"--headless", "--data-dir", data.string(), "--script", script}, ConsentPrompt::asked);
+    std::ofstream(script) << "wait 3s\nscreenshot " << picture.string()
+                          << "\ntap @Buttons/Button1\nwait 1s\nquit\n";
+    const auto first =
+        RunGame({"--headless", "--data-dir", data.string(), "--script", script}, ConsentPrompt::asked);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_GT(std::filesystem::file_size(picture), 0u);
     EXPECT_EQ(StoredNumber(data, "hasUserConsent"), 1.0);
@@ -41,7 +44,8 @@ TEST(ConsentRunTest, AFirstStartAsksOnceAndKeepsTheAnswer) {
 
     // Nothing to tap: the script fails where the prompt would be.
     std::ofstream(script) << "wait 3s\ntap @Buttons/Button1\nquit\n";
-    const auto second = RunGame({"--headless", "--data-dir", data.string(), "--script", script}, ConsentPrompt::asked);
+    const auto second =
+        RunGame({"--headless", "--data-dir", data.string(), "--script", script}, ConsentPrompt::asked);
     EXPECT_EQ(second.exitCode, 1) << second.output;
     EXPECT_EQ(StoredNumber(data, "hasUserConsent"), 1.0);
     EXPECT_EQ(ReadAll(data / "analytics/events.jsonl"), log) << "no second prompt, no second new game";

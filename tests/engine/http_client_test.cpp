@@ -46,8 +46,8 @@ TEST_F(HttpClientTest, PassesOnTheBodyTheContentTypeAndTheStatus) {
 
 TEST_F(HttpClientTest, PostsItsBodyWithItsContentType) {
     server_.Script({.status = 201});
-    const HttpResponse response =
-        Await(HttpClient(workers_).Post(server_.Url("/report"), "line one\nline two", "text/plain; charset=utf-8"));
+    const HttpResponse response = Await(
+        HttpClient(workers_).Post(server_.Url("/report"), "line one\nline two", "text/plain; charset=utf-8"));
     EXPECT_EQ(response.status, 201);
     ASSERT_EQ(server_.Requests().size(), 1u);
     const auto request = server_.Requests()[0];
@@ -101,12 +101,12 @@ TEST(HttpClientAddresses, PlainHttpGoesOnlyToThisMachine) {
         const char* url;
         bool allowed;
     };
-    for (const Case& c : {Case{"https://settings.emberlore.example/remote.json", true},
-                          Case{"http://127.0.0.1:8080/x", true}, Case{"http://localhost/x", true},
-                          Case{"http://[::1]:99/x", true}, Case{"http://127.1.2.3/", true},
-                          Case{"http://emberlore.example/x", false}, Case{"http://127.0.0.1.evil.example/", false},
-                          Case{"http://evil.example@127.0.0.1/", true}, Case{"http://127.0.0.1@evil.example/", false},
-                          Case{"ftp://127.0.0.1/x", false}, Case{"file:///etc/passwd", false}, Case{"https://", false}}) {
+    for (const Case& c :
+         {Case{"https://settings.emberlore.example/remote.json", true}, Case{"http://127.0.0.1:8080/x", true},
+          Case{"http://localhost/x", true}, Case{"http://[::1]:99/x", true}, Case{"http://127.1.2.3/", true},
+          Case{"http://emberlore.example/x", false}, Case{"http://127.0.0.1.evil.example/", false},
+          Case{"http://evil.example@127.0.0.1/", true}, Case{"http://127.0.0.1@evil.example/", false},
+          Case{"ftp://127.0.0.1/x", false}, Case{"file:///etc/passwd", false}, Case{"https://", false}}) {
         EXPECT_EQ(!HttpClient::Refusal(c.url), c.allowed) << c.url;
     }
 }
@@ -115,7 +115,8 @@ TEST(HttpClientAddresses, ARefusedAddressFailsAtOnceWithoutConnecting) {
     HttpServer server;
     engine::WorkerPool workers(1);
     // The server listens on 127.0.0.1 only; the same port under another host name must not be tried.
-    const auto future = HttpClient(workers).Get("http://emberlore.example:" + std::to_string(server.port()) + "/");
+    const auto future =
+        HttpClient(workers).Get("http://emberlore.example:" + std::to_string(server.port()) + "/");
     ASSERT_TRUE(future.IsReady());
     EXPECT_EQ(future.Get().outcome, HttpResponse::Outcome::Failed);
     EXPECT_THAT(future.Get().error, HasSubstr("only to this machine"));

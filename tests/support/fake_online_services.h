@@ -34,8 +34,10 @@ struct FakeAnalytics final : engine::AnalyticsService {
 };
 
 struct FakeAttribution final : engine::AttributionService {
-    std::vector<std::string> calls;  // "register <id> <level> <partner>", "start", "shutdown", "registrationComplete", "levelComplete <rating> <level>"
-    engine::Future<engine::InstallAttribution> retrieval = engine::MakeReadyFuture(engine::InstallAttribution{});
+    std::vector<std::string> calls;  // "register <id> <level> <partner>", "start", "shutdown",
+                                     // "registrationComplete", "levelComplete <rating> <level>"
+    engine::Future<engine::InstallAttribution> retrieval =
+        engine::MakeReadyFuture(engine::InstallAttribution{});
 
     void Register(const engine::AttributionRegistration& r) override {
         calls.push_back("register " + r.applicationId + " " + r.logLevel + " " + r.partnerName);

@@ -50,7 +50,8 @@ HttpServer::HttpServer() {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
     socklen_t length = sizeof address;
-    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener_, 8) != 0 ||
+    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener_, 8) != 0 ||
         getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         close(listener_);
         throw std::runtime_error("the test server cannot listen");
@@ -146,9 +147,9 @@ void HttpServer::Handle(int client) {
         return;
     }
     if (!Wait(answer.delaySeconds)) return;
-    std::string reply = "HTTP/1.1 " + std::to_string(answer.status) + " Scripted\r\nContent-Type: " +
-                        answer.contentType + "\r\nContent-Length: " + std::to_string(answer.body.size()) +
-                        "\r\nConnection: close\r\n";
+    std::string reply =
+        "HTTP/1.1 " + std::to_string(answer.status) + " Scripted\r\nContent-Type: " + answer.contentType +
+        "\r\nContent-Length: " + std::to_string(answer.body.size()) + "\r\nConnection: close\r\n";
     for (const std::string& header : answer.headers) reply += header + "\r\n";
     SendAll(client, reply + "\r\n" + answer.body);
 }

@@ -87,7 +87,8 @@ std::optional<std::string> HttpClient::Refusal(std::string_view url) {
 }
 
 HttpResponse HttpClient::Perform(const HttpRequest& request, const Limits& limits, std::stop_token stop) {
-    if (auto refusal = Refusal(request.url)) return Failure(HttpResponse::Outcome::Failed, std::move(*refusal));
+    if (auto refusal = Refusal(request.url))
+        return Failure(HttpResponse::Outcome::Failed, std::move(*refusal));
     if (stop.stop_requested()) return Failure(HttpResponse::Outcome::Cancelled, "cancelled");
     const CurlCalls* curl = nullptr;
     try {
@@ -100,7 +101,8 @@ HttpResponse HttpClient::Perform(const HttpRequest& request, const Limits& limit
     curl_slist* headers = nullptr;
     if (!request.contentType.empty())
         headers = curl->slist_append(headers, ("Content-Type: " + request.contentType).c_str());
-    const std::unique_ptr<curl_slist, decltype(curl->slist_free_all)> headerList(headers, curl->slist_free_all);
+    const std::unique_ptr<curl_slist, decltype(curl->slist_free_all)> headerList(headers,
+                                                                                 curl->slist_free_all);
 
     Exchange exchange{.limits = &limits, .stop = stop};
     CURL* h = handle.get();
@@ -130,9 +132,8 @@ HttpResponse HttpClient::Perform(const HttpRequest& request, const Limits& limit
     if (result == CURLE_ABORTED_BY_CALLBACK || stop.stop_requested())
         return Failure(HttpResponse::Outcome::Cancelled, "cancelled");
     if (exchange.tooLarge)
-        return Failure(HttpResponse::Outcome::Failed,
-                       "the answer of " + request.url + " is longer than " + std::to_string(limits.maxBodyBytes) +
-                           " bytes");
+        return Failure(HttpResponse::Outcome::Failed, "the answer of " + request.url + " is longer than " +
+                                                          std::to_string(limits.maxBodyBytes) + " bytes");
     if (result != CURLE_OK)
         return Failure(HttpResponse::Outcome::Failed, request.url + ": " + curl->easy_strerror(result));
 

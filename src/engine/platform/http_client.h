@@ -32,9 +32,9 @@ struct HttpResponse {
     bool Succeeded() const { return outcome == Outcome::Completed && status >= 200 && status < 300; }
 };
 
-// Requests over HTTPS, sent on a worker pool; the future is read on the main thread, in a routine by co_await.
-// Plain http is refused unless the host is this machine, redirects are not followed, certificates are checked
-// and an answer longer than the cap fails rather than filling memory.
+// Requests over HTTPS, sent on a worker pool; the future is read on the main thread, in a routine by
+// co_await. Plain http is refused unless the host is this machine, redirects are not followed, certificates
+// are checked and an answer longer than the cap fails rather than filling memory.
 class HttpClient {
 public:
     struct Limits {

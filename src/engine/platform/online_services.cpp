@@ -22,7 +22,9 @@ struct NullAttribution final : AttributionService {
     void ShutdownWithDataDeletion() override {}
     void SendRegistrationComplete() override {}
     void SendLevelComplete(int, std::string) override {}
-    Future<InstallAttribution> RetrieveInstallAttribution() override { return MakeReadyFuture(InstallAttribution{}); }
+    Future<InstallAttribution> RetrieveInstallAttribution() override {
+        return MakeReadyFuture(InstallAttribution{});
+    }
 };
 
 Future<bool> Failed(const char* why) {

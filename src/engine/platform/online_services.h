@@ -77,7 +77,8 @@ public:
     virtual void SetEnvironmentId(std::string id) = 0;
     // Without user or app attributes; ends, later and on the main thread, in fetchCompleted.
     virtual void Fetch() = 0;
-    // The value of a key of the last successful fetch, or the default for a missing key or one of another kind.
+    // The value of a key of the last successful fetch, or the default for a missing key or one of another
+    // kind.
     virtual long long GetInt(std::string_view key, long long defaultValue) const = 0;
     virtual bool GetBool(std::string_view key, bool defaultValue) const = 0;
     virtual bool HasKey(std::string_view key) const = 0;

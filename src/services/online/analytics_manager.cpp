@@ -153,7 +153,8 @@ void AnalyticsManager::NewGame() {
 }
 
 void AnalyticsManager::LevelComplete() {
-    engine::AnalyticsEvent event = WithProgress(Event("levelComplete").Set("levelIndex", prefs::kActualLevel.Get()));
+    engine::AnalyticsEvent event =
+        WithProgress(Event("levelComplete").Set("levelIndex", prefs::kActualLevel.Get()));
     event.Set("autoIncrementDifficulty", Difficulty::GetDifficulty().AutoIncrement() ? 1 : 0)
         .Set("playerGold", prefs::kPlayerGold.Get());
     SendAnalytics(std::move(event));
@@ -180,7 +181,8 @@ void AnalyticsManager::BuyStoreItem(std::string_view itemName) {
 }
 
 void AnalyticsManager::RatingScreen(std::string_view ratingResult, int ratingScore) {
-    SendAnalytics(Event("ratingScreen").Set("ratingResult", std::string(ratingResult)).Set("ratingScore", ratingScore));
+    SendAnalytics(
+        Event("ratingScreen").Set("ratingResult", std::string(ratingResult)).Set("ratingScore", ratingScore));
 }
 
 void AnalyticsManager::ConsentPrompt() {
@@ -189,7 +191,8 @@ void AnalyticsManager::ConsentPrompt() {
         SendConsentPrompt({});
         return;
     }
-    consent->StartRoutine(SendWhenAttributed(engine::PlatformServices::Current().attribution->RetrieveInstallAttribution()));
+    consent->StartRoutine(
+        SendWhenAttributed(engine::PlatformServices::Current().attribution->RetrieveInstallAttribution()));
 }
 
 void AnalyticsManager::CombatTutorialFinished(int stage) {
@@ -198,12 +201,16 @@ void AnalyticsManager::CombatTutorialFinished(int stage) {
 
 void AnalyticsManager::ShowNotification(std::string_view notificationName) {
     engine::Log::Info("Notification was shown!");
-    SendAnalytics(Event("showNotification").Set("notificationName", std::string(notificationName)).Set("os", OperatingSystem()));
+    SendAnalytics(Event("showNotification")
+                      .Set("notificationName", std::string(notificationName))
+                      .Set("os", OperatingSystem()));
 }
 
 void AnalyticsManager::ClickNotification(std::string_view notificationName) {
     engine::Log::Info("Notification was clicked!");
-    SendAnalytics(Event("clickNotification").Set("notificationName", std::string(notificationName)).Set("os", OperatingSystem()));
+    SendAnalytics(Event("clickNotification")
+                      .Set("notificationName", std::string(notificationName))
+                      .Set("os", OperatingSystem()));
 }
 
 }  // namespace emberlore

@@ -1,6 +1,7 @@
 #include "services/online/consent_manager.h"
 
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -42,6 +43,13 @@ std::string OptionalText(const std::optional<bool>& value) {
     return value ? (*value ? "true" : "false") : "unset";
 }
 
+// Reaches whichever manager lives when the answer is tapped.
+std::function<void()> Answer(bool allow) {
+    return [allow] {
+        if (ConsentManager* manager = ConsentManager::Instance()) manager->PromptAnswer(allow);
+    };
+}
+
 }  // namespace
 
 ConsentAction ConsentDecision::Decide(ConsentAnswer answer, std::optional<bool> consentRequired,
@@ -73,8 +81,9 @@ void ConsentTestOverrides::Apply(bool developmentBuild) {
         // Only what was given on this start: an override of a test stays as it was set.
         if (required) overrides.ConsentRequired = consentRequired;
         overrides.ResetAnswer = overrides.ResetAnswer || resetConsent;
-        engine::Log::Info("Consent test overrides: consentRequired=" + OptionalText(overrides.ConsentRequired) +
-                          ", resetConsent=" + (overrides.ResetAnswer ? "true" : "false"));
+        engine::Log::Info(
+            "Consent test overrides: consentRequired=" + OptionalText(overrides.ConsentRequired) +
+            ", resetConsent=" + (overrides.ResetAnswer ? "true" : "false"));
     } catch (const std::exception& error) {
         engine::Log::Warning(std::string("Could not read consent test overrides: ") + error.what());
     }
@@ -143,16 +152,10 @@ bool ConsentManager::CheckConsent() {
     const bool promptOpen = static_cast<bool>(manager->openPrompt);
     if (manager->TrackingAllowed || promptOpen) return promptOpen;
     switch (ConsentDecision::Decide(StoredAnswer(), ConsentRequired(), true)) {
-        case ConsentAction::Track:
-            manager->Apply(true);
-            return false;
-        case ConsentAction::DoNotTrack:
-            manager->Apply(false);
-            return false;
+        case ConsentAction::Track: manager->Apply(true); return false;
+        case ConsentAction::DoNotTrack: manager->Apply(false); return false;
         case ConsentAction::ShowPrompt:
-        case ConsentAction::WaitForRegion:
-            manager->ShowConsentPrompt();
-            return true;
+        case ConsentAction::WaitForRegion: manager->ShowConsentPrompt(); return true;
     }
     return false;
 }
@@ -180,9 +183,8 @@ void ConsentManager::ShowConsentPrompt() {
     openPrompt = &ConfirmPanelController::Initialize(
         consentPromptTemplate, *consentCanvas, texts::AllowDataCollection.Value(),
         texts::SomeDataIsCollectedForTheOperation.Format(linkOpening, "</u></color></link>"),
-        {{.Text = texts::Reject.Value(), .Callback = [] { if (auto* m = Instance()) m->PromptAnswer(false); }},
-         {.Text = texts::Accept.Value(), .IsHighlighted = true,
-          .Callback = [] { if (auto* m = Instance()) m->PromptAnswer(true); }}});
+        {{.Text = texts::Reject.Value(), .Callback = Answer(false)},
+         {.Text = texts::Accept.Value(), .IsHighlighted = true, .Callback = Answer(true)}});
 }
 
 void ConsentManager::PromptAnswer(bool allow) {
@@ -197,10 +199,10 @@ void ConsentManager::StartAttribution() {
     const AttributionConfiguration& configuration = ServiceSettings::Current().attribution;
     if (attributionStarted || !configuration.IsSet()) return;
     const bool android = engine::Device::Current().isAndroid;
-    Attribution().Register({.applicationId = configuration.ApplicationId(android),
-                            .logLevel = kDevelopmentBuild ? configuration.developmentLogLevel
-                                                          : configuration.releaseLogLevel,
-                            .partnerName = configuration.partnerName});
+    Attribution().Register(
+        {.applicationId = configuration.ApplicationId(android),
+         .logLevel = kDevelopmentBuild ? configuration.developmentLogLevel : configuration.releaseLogLevel,
+         .partnerName = configuration.partnerName});
     Attribution().Start();
     attributionStarted = true;
     prefs::kAttributionShutdown.Set(0);

@@ -19,7 +19,8 @@ enum class ConsentAction { Track = 0, DoNotTrack = 1, ShowPrompt = 2, WaitForReg
 
 struct ConsentDecision {
     // consentRequired: none while unknown. regionWaitOver: the start-up has waited as long as it may.
-    static ConsentAction Decide(ConsentAnswer answer, std::optional<bool> consentRequired, bool regionWaitOver);
+    static ConsentAction Decide(ConsentAnswer answer, std::optional<bool> consentRequired,
+                                bool regionWaitOver);
 };
 
 // Overrides of the consent decision for testing a build on the device; only development builds read them.
@@ -33,14 +34,15 @@ struct ConsentTestOverrides {
     static void Apply(bool developmentBuild);
 };
 
-// Asks the player once whether data may be collected, keeps the answer and applies it: the attribution service
-// is started or shut down and the analytics are allowed or denied. Lives on an object that outlasts the scenes,
-// with the canvas of its prompt as a child, so a prompt survives a reload.
+// Asks the player once whether data may be collected, keeps the answer and applies it: the attribution
+// service is started or shut down and the analytics are allowed or denied. Lives on an object that outlasts
+// the scenes, with the canvas of its prompt as a child, so a prompt survives a reload.
 class ConsentManager final : public engine::Component {
 public:
     static constexpr std::string_view kObjectName = "ConsentManager";
 
-    // Once a run, by the start scene: the object outlasts every scene, and so does a prompt open on its canvas.
+    // Once a run, by the start scene: the object outlasts every scene, and so does a prompt open on its
+    // canvas.
     static ConsentManager& Build();
     // The last manager to wake; null when none lives.
     static ConsentManager* Instance();

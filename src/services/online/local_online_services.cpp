@@ -1,8 +1,8 @@
 #include "services/online/local_online_services.h"
 
 #include <chrono>
-#include <filesystem>
 #include <ctime>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -125,7 +125,8 @@ void LocalAttributionService::SendRegistrationComplete() {
 void LocalAttributionService::SendLevelComplete(int maxRating, std::string level) {
     engine::json::Writer writer;
     writer.Text(level);
-    Write("levelComplete", ",\"maxRating\":" + std::to_string(maxRating) + ",\"level\":" + std::move(writer).Finish());
+    Write("levelComplete",
+          ",\"maxRating\":" + std::to_string(maxRating) + ",\"level\":" + std::move(writer).Finish());
 }
 
 engine::Future<engine::InstallAttribution> LocalAttributionService::RetrieveInstallAttribution() {
@@ -155,10 +156,12 @@ LocalRemoteConfig::~LocalRemoteConfig() {
 
 LocalRemoteConfig::Values LocalRemoteConfig::ReadDocument(std::string_view text) {
     if (text.size() > kMaxDocumentBytes)
-        throw std::runtime_error("the remote settings are longer than " + std::to_string(kMaxDocumentBytes) + " bytes");
+        throw std::runtime_error("the remote settings are longer than " + std::to_string(kMaxDocumentBytes) +
+                                 " bytes");
     const engine::json::Document document(text);
     const engine::json::Value root = document.root();
-    if (root.kind() != engine::json::Kind::Object) throw std::runtime_error("the remote settings are no JSON object");
+    if (root.kind() != engine::json::Kind::Object)
+        throw std::runtime_error("the remote settings are no JSON object");
     Values values;
     for (const engine::json::Value member : root) {
         if (member.kind() == engine::json::Kind::Integer)
@@ -171,21 +174,24 @@ LocalRemoteConfig::Values LocalRemoteConfig::ReadDocument(std::string_view text)
 
 void LocalRemoteConfig::Fetch() {
     if (!address_.empty()) {
-        client_.Send({.url = address_}, stop_.get_token(), *mainThread_, life_, [this](engine::HttpResponse response) {
-            if (!response.Succeeded()) {
-                const std::string why = response.error.empty() ? "status " + std::to_string(response.status) : response.error;
-                Complete(false, {}, why);
-            } else {
-                Complete(true, response.body, {});
-            }
-        });
+        client_.Send(
+            {.url = address_}, stop_.get_token(), *mainThread_, life_, [this](engine::HttpResponse response) {
+                if (!response.Succeeded()) {
+                    const std::string why =
+                        response.error.empty() ? "status " + std::to_string(response.status) : response.error;
+                    Complete(false, {}, why);
+                } else {
+                    Complete(true, response.body, {});
+                }
+            });
         return;
     }
     const std::string path = dataDir_ + "/remote_settings.json";
     std::string text;
     std::string error;
     try {
-        if (!engine::Files::Get().Exists(path)) throw std::runtime_error("no remote settings address and no " + path);
+        if (!engine::Files::Get().Exists(path))
+            throw std::runtime_error("no remote settings address and no " + path);
         text = engine::Files::Get().ReadAll(path);
     } catch (const std::exception& failure) {
         error = failure.what();

@@ -61,7 +61,9 @@ class LocalAttributionService final : public engine::AttributionService {
 public:
     explicit LocalAttributionService(std::shared_ptr<LocalEventLog> log) : log_(std::move(log)) {}
 
-    void Register(const engine::AttributionRegistration& registration) override { registration_ = registration; }
+    void Register(const engine::AttributionRegistration& registration) override {
+        registration_ = registration;
+    }
     void Start() override;
     void ShutdownWithDataDeletion() override { started_ = false; }
     void SendRegistrationComplete() override;
@@ -79,7 +81,8 @@ private:
 
 class LocalOnlineServices final : public engine::OnlineServices {
 public:
-    explicit LocalOnlineServices(std::shared_ptr<LocalAnalyticsService> analytics) : analytics_(std::move(analytics)) {}
+    explicit LocalOnlineServices(std::shared_ptr<LocalAnalyticsService> analytics)
+        : analytics_(std::move(analytics)) {}
 
     engine::Future<bool> Initialize(std::string environment) override;
     bool IsSignedIn() const override { return signedIn_; }

@@ -44,12 +44,14 @@ void LoadStoredCopy() {
 
 void ApplyRemoteValues(const engine::RemoteConfig& config) {
     RemoteSettings& settings = State().settings;
-    settings.BoostDurationInMinutes = Clamped(config.GetInt("boostDurationInMinutes", settings.BoostDurationInMinutes),
-                                              RemoteSettings::kMinBoostMinutes, RemoteSettings::kMaxBoostMinutes);
+    settings.BoostDurationInMinutes =
+        Clamped(config.GetInt("boostDurationInMinutes", settings.BoostDurationInMinutes),
+                RemoteSettings::kMinBoostMinutes, RemoteSettings::kMaxBoostMinutes);
     settings.IosMinRatingLevel = Clamped(config.GetInt("iosMinRatingLevel", settings.IosMinRatingLevel),
                                          RemoteSettings::kMinRatingLevel, RemoteSettings::kMaxRatingLevel);
-    settings.AndroidMinRatingLevel = Clamped(config.GetInt("androidMinRatingLevel", settings.AndroidMinRatingLevel),
-                                             RemoteSettings::kMinRatingLevel, RemoteSettings::kMaxRatingLevel);
+    settings.AndroidMinRatingLevel =
+        Clamped(config.GetInt("androidMinRatingLevel", settings.AndroidMinRatingLevel),
+                RemoteSettings::kMinRatingLevel, RemoteSettings::kMaxRatingLevel);
     settings.ConsentRequired = config.GetBool("consentRequired", true);
 }
 

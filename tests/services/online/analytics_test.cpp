@@ -96,7 +96,8 @@ TEST_F(AnalyticsTest, AModifiedSaveSendsNoAnalyticsAndNoAttributionEvent) {
         int weaponTraining;
         bool sends;
     };
-    for (const Case c : {Case{200000, 0, true}, Case{200001, 0, false}, Case{0, 500, true}, Case{0, 501, false}}) {
+    for (const Case c :
+         {Case{200000, 0, true}, Case{200001, 0, false}, Case{0, 500, true}, Case{0, 501, false}}) {
         SCOPED_TRACE(testing::Message() << c.gold << " gold, " << c.weaponTraining << " training");
         Restart();
         fakes_ = {};

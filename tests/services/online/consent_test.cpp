@@ -36,7 +36,8 @@ TEST(ConsentDecisionTest, FollowsItsTableForEveryAnswerAndEveryRequirement) {
                              {ConsentAnswer::None, unknown, false, ConsentAction::WaitForRegion}});
     for (const Row& row : rows) {
         EXPECT_EQ(ConsentDecision::Decide(row.answer, row.required, row.waitOver), row.action)
-            << static_cast<int>(row.answer) << " " << (row.required ? int(*row.required) : -1) << " " << row.waitOver;
+            << static_cast<int>(row.answer) << " " << (row.required ? int(*row.required) : -1) << " "
+            << row.waitOver;
     }
 }
 
@@ -47,9 +48,9 @@ TEST_F(ConsentTest, AStoredValueOtherThanTheThreeAnswersCountsAsNone) {
         int stored;
         ConsentAnswer answer;
     };
-    for (const Case c : {Case{0, ConsentAnswer::None}, Case{1, ConsentAnswer::Accepted},
-                         Case{2, ConsentAnswer::Rejected}, Case{3, ConsentAnswer::None},
-                         Case{-1, ConsentAnswer::None}}) {
+    for (const Case c :
+         {Case{0, ConsentAnswer::None}, Case{1, ConsentAnswer::Accepted}, Case{2, ConsentAnswer::Rejected},
+          Case{3, ConsentAnswer::None}, Case{-1, ConsentAnswer::None}}) {
         prefs::kHasUserConsent.Set(c.stored);
         EXPECT_EQ(ConsentManager::StoredAnswer(), c.answer) << c.stored;
     }
@@ -103,14 +104,14 @@ TEST_F(ConsentTest, ThePromptLinksThePrivacyPolicyAndOffersRejectThenAccept) {
     const std::string shown = ShownText(*Prompt());
     EXPECT_THAT(shown, HasSubstr("<link=\"https://emberlore.example/policy\"><color=#00A6FF><u>"));
     EXPECT_THAT(shown, HasSubstr("</u></color></link>"));
-    EXPECT_LT(shown.find(GameTexts::ConsentManager::Reject.Value()), shown.find(GameTexts::ConsentManager::Accept.Value()));
+    EXPECT_LT(shown.find(GameTexts::ConsentManager::Reject.Value()),
+              shown.find(GameTexts::ConsentManager::Accept.Value()));
 }
 
 TEST_F(ConsentTest, AcceptingThenRejectingFromTheSettingsStartsAndShutsDownEverything) {
     std::vector<bool> statuses;
-    const auto connection = ConsentManager::consentStatus().Connect([&](ConsentManager*, bool allowed) {
-        statuses.push_back(allowed);
-    });
+    const auto connection = ConsentManager::consentStatus().Connect(
+        [&](ConsentManager*, bool allowed) { statuses.push_back(allowed); });
     fakes_.analytics->started = true;
     ConsentManager& manager = Manager();
     ASSERT_TRUE(ConsentManager::CheckConsent());
@@ -165,7 +166,8 @@ TEST_F(ConsentTest, TheWaitEndsOnEachOfItsConditionsAndAfterFiveSecondsOfRealTim
     const std::vector<Case> cases = {
         {"decision applied", [](ConsentManager& m) { m.Apply(false); }},
         {"answer stored", [](ConsentManager&) { prefs::kHasUserConsent.Set(1); }},
-        {"requirement known", [](ConsentManager&) { RemoteSettingsManager::remoteSettings().ConsentRequired = true; }},
+        {"requirement known",
+         [](ConsentManager&) { RemoteSettingsManager::remoteSettings().ConsentRequired = true; }},
         {"fetch finished", [](ConsentManager&) { RemoteSettingsManager::FetchFinished() = true; }},
         {"overridden", [](ConsentManager&) { ConsentTestOverrides::Current().ConsentRequired = false; }},
     };
@@ -210,13 +212,20 @@ TEST_F(ConsentTest, TheOverridesAreReadOnlyInDevelopmentBuilds) {
         bool reset;
         const char* logged;
     };
-    for (const Case& c : {Case{{{"consentRequired", "false"}, {"resetConsent", "true"}}, true, false, true,
-                               "Consent test overrides: consentRequired=false, resetConsent=true"},
-                          Case{{{"consentRequired", "true"}}, true, true, false, "consentRequired=true"},
-                          Case{{{"consentRequired", "maybe"}}, true, std::nullopt, false, "consentRequired=unset"},
-                          Case{{{"resetConsent", "yes"}}, true, std::nullopt, false, "Could not read consent test overrides"},
-                          Case{{{"consentRequired", "false"}, {"resetConsent", "true"}}, false, std::nullopt, false,
-                               "only in development builds"}}) {
+    for (const Case& c :
+         {Case{{{"consentRequired", "false"}, {"resetConsent", "true"}},
+               true,
+               false,
+               true,
+               "Consent test overrides: consentRequired=false, resetConsent=true"},
+          Case{{{"consentRequired", "true"}}, true, true, false, "consentRequired=true"},
+          Case{{{"consentRequired", "maybe"}}, true, std::nullopt, false, "consentRequired=unset"},
+          Case{{{"resetConsent", "yes"}}, true, std::nullopt, false, "Could not read consent test overrides"},
+          Case{{{"consentRequired", "false"}, {"resetConsent", "true"}},
+               false,
+               std::nullopt,
+               false,
+               "only in development builds"}}) {
         SCOPED_TRACE(c.logged);
         ConsentTestOverrides::Current() = {};
         engine::LaunchParameters::Current().values = c.launch;
@@ -224,7 +233,8 @@ TEST_F(ConsentTest, TheOverridesAreReadOnlyInDevelopmentBuilds) {
         ConsentTestOverrides::Apply(c.developmentBuild);
         EXPECT_EQ(ConsentTestOverrides::Current().ConsentRequired, c.required);
         EXPECT_EQ(ConsentTestOverrides::Current().ResetAnswer, c.reset);
-        EXPECT_EQ(logs_.Count(engine::LogType::Log, c.logged) + logs_.Count(engine::LogType::Warning, c.logged), 1);
+        EXPECT_EQ(
+            logs_.Count(engine::LogType::Log, c.logged) + logs_.Count(engine::LogType::Warning, c.logged), 1);
     }
 }
 

@@ -7,8 +7,8 @@
 #include "services/online/consent_manager.h"
 #include "services/online/local_online_services.h"
 #include "services/online/remote_settings_manager.h"
-#include "support/http_server.h"
 #include "support/engine_test.h"
+#include "support/http_server.h"
 #include "support/running_game_test.h"
 #include "support/touch.h"
 

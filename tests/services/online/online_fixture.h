@@ -35,7 +35,9 @@ protected:
         fakes_.analytics->started = true;
         AnalyticsManager::SetTrackingAllowed(true);
     }
-    engine::GameObject* Prompt() { return engine::GameObject::Find("ConsentManager")->FindPath("ConsentCanvas"); }
+    engine::GameObject* Prompt() {
+        return engine::GameObject::Find("ConsentManager")->FindPath("ConsentCanvas");
+    }
     int OpenPrompts() {
         int open = 0;
         for (const auto& child : Prompt()->children()) open += child->activeSelf() ? 1 : 0;

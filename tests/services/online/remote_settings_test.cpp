@@ -17,7 +17,8 @@ protected:
 };
 
 constexpr char kDefaults[] =
-    "{\"BoostDurationInMinutes\":180,\"IosMinRatingLevel\":8,\"AndroidMinRatingLevel\":8,\"ConsentRequired\":null}";
+    "{\"BoostDurationInMinutes\":180,\"IosMinRatingLevel\":8,\"AndroidMinRatingLevel\":8,\"ConsentRequired\":"
+    "null}";
 
 TEST_F(RemoteSettingsTest, WithoutASourceTheDefaultsAreStoredAndTheFetchEnds) {
     struct Case {
@@ -52,7 +53,8 @@ TEST_F(RemoteSettingsTest, AFetchAppliesAndStoresTheRemoteValues) {
     engine::Device::Current().isAndroid = true;
     EXPECT_EQ(settings.MinRatingLevel(), 12);
     EXPECT_EQ(Stored(),
-              "{\"BoostDurationInMinutes\":60,\"IosMinRatingLevel\":8,\"AndroidMinRatingLevel\":12,\"ConsentRequired\":true}");
+              "{\"BoostDurationInMinutes\":60,\"IosMinRatingLevel\":8,\"AndroidMinRatingLevel\":12,"
+              "\"ConsentRequired\":true}");
 }
 
 TEST_F(RemoteSettingsTest, RemoteValuesAreClampedWhereApplied) {
@@ -61,8 +63,8 @@ TEST_F(RemoteSettingsTest, RemoteValuesAreClampedWhereApplied) {
         int boost;
         int rating;
     };
-    for (const Case c : {Case{0, 1, 1}, Case{-5, 1, 1}, Case{10080, 10080, 1000}, Case{1LL << 40, 10080, 1000},
-                         Case{500, 500, 500}}) {
+    for (const Case c : {Case{0, 1, 1}, Case{-5, 1, 1}, Case{10080, 10080, 1000},
+                         Case{1LL << 40, 10080, 1000}, Case{500, 500, 500}}) {
         SCOPED_TRACE(c.remote);
         fakes_.remoteConfig->ints = {{"boostDurationInMinutes", c.remote}, {"iosMinRatingLevel", c.remote}};
         Fetch();
@@ -84,9 +86,10 @@ TEST_F(RemoteSettingsTest, AnUnreadableStoredCopyIsReplacedByTheDefaults) {
 }
 
 TEST_F(RemoteSettingsTest, TheStoredCopyAppliesUntilAFetchEnds) {
-    engine::Prefs::SetString("remoteSettings",
-                             "{\"BoostDurationInMinutes\":30,\"IosMinRatingLevel\":8,\"AndroidMinRatingLevel\":8,"
-                             "\"ConsentRequired\":false}");
+    engine::Prefs::SetString(
+        "remoteSettings",
+        "{\"BoostDurationInMinutes\":30,\"IosMinRatingLevel\":8,\"AndroidMinRatingLevel\":8,"
+        "\"ConsentRequired\":false}");
     Fetch();
     EXPECT_EQ(RemoteSettingsManager::remoteSettings().BoostDurationInMinutes, 30);
     EXPECT_EQ(RemoteSettingsManager::remoteSettings().ConsentRequired, false);
