@@ -7,6 +7,8 @@ pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 # Only the save archive reads and writes zip files.
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+# Only the HTTP client of the online services talks to the network.
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 # Debian's RapidJSON config names only its header folder.
 find_package(RapidJSON 1.1 REQUIRED CONFIG)
 if(NOT TARGET RapidJSON::RapidJSON)
@@ -14,10 +16,10 @@ if(NOT TARGET RapidJSON::RapidJSON)
   target_include_directories(RapidJSON::RapidJSON SYSTEM INTERFACE ${RAPIDJSON_INCLUDE_DIRS})
 endif()
 # cairo and SDL2_ttf with the dozen libraries below them are opened by the engine when it first paints or sets
-# text, and libzip with its crypto library when a save is first exported or imported
-# (engine/core/shared_library.h), so that a start that needs none of them does not wait for the loader to map
-# them: it compiles against their headers only.
-foreach(name CAIRO SDL2_TTF LIBZIP)
+# text, libzip with its crypto library when a save is first exported or imported, and libcurl with its twenty
+# when the first request is sent (engine/core/shared_library.h), so that a start that needs none of them does
+# not wait for the loader to map them: it compiles against their headers only.
+foreach(name CAIRO SDL2_TTF LIBZIP CURL)
   add_library(emberlore_headers_of_${name} INTERFACE)
   target_include_directories(emberlore_headers_of_${name} SYSTEM INTERFACE ${${name}_INCLUDE_DIRS})
   target_compile_options(emberlore_headers_of_${name} INTERFACE ${${name}_CFLAGS_OTHER})

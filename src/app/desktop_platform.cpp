@@ -2,10 +2,12 @@
 
 #include <optional>
 
+#include "engine/app/engine.h"
 #include "engine/core/service.h"
 #include "engine/platform/device.h"
 #include "engine/platform/game_services.h"
 #include "engine/platform/links.h"
+#include "engine/platform/online_services.h"
 #include "engine/random/random.h"
 #include "engine/store/file_system.h"
 #include "engine/store/folder_lock.h"
@@ -13,6 +15,8 @@
 #include "engine/store/paths.h"
 #include "engine/store/sqlite_preference_store.h"
 #include "services/scores/leaderboards_manager.h"
+#include "services/online/local_online_services.h"
+#include "services/service_settings.h"
 
 namespace emberlore {
 
@@ -40,6 +44,13 @@ void InstallDesktopPlatform(const LaunchOptions& options) {
     engine::Device::Current().culture = engine::Culture::FromEnvironment();
     if (options.seed) engine::Random::SeedRun(*options.seed);
     if (!options.headless) engine::Links::Install(engine::Links::OpenOnDesktop);
+
+    engine::Engine& running = engine::Engine::Current();
+    InstallLocalOnlineServices(paths.dataDir, ServiceSettings::Current().remoteSettingsAddress, running.workers(),
+                               running.mainThread());
+    auto& launch = engine::LaunchParameters::Current().values;
+    if (options.consentRequired) launch.emplace_back("consentRequired", *options.consentRequired);
+    if (options.resetConsent) launch.emplace_back("resetConsent", "true");
 }
 
 }  // namespace emberlore

@@ -31,6 +31,9 @@ std::string UsageText() {
            "  --script FILE       scripted input, one step a line (tap, hold, swipe, wait, screenshot, "
            "quit)\n"
            "  --screenshot FILE   write a PNG of the last frame at exit\n"
+           "  --consent-required true|false\n"
+           "                      development builds: whether the consent prompt is required\n"
+           "  --reset-consent     development builds: forget the answer to the consent prompt\n"
            "  --help              show this text\n";
 }
 
@@ -86,6 +89,13 @@ ParseOptionsResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.script)) return r;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return r;
+        } else if (a == "--consent-required") {
+            if (!value(v)) return r;
+            if (v != "true" && v != "false")
+                r.error = "--consent-required takes true or false, not '" + v + "'";
+            o.consentRequired = v;
+        } else if (a == "--reset-consent") {
+            o.resetConsent = true;
         } else {
             r.error = "unknown option '" + a + "'";
         }

@@ -19,6 +19,9 @@ struct LaunchOptions {
     std::optional<unsigned long long> seed;
     std::string script;
     std::string screenshot;
+    // Development builds only: overrides of the consent decision.
+    std::optional<std::string> consentRequired;
+    bool resetConsent = false;
     bool help = false;
 };
 

@@ -24,6 +24,7 @@
 #include "habits/todo_controller.h"
 #include "hero/char_controller.h"
 #include "items/item_controller.h"
+#include "services/online/consent_manager.h"
 #include "world/credit_manager.h"
 #include "world/quest_controller.h"
 #include "world/tutorial/tutorial_intro.h"
@@ -37,6 +38,7 @@ namespace {
 constexpr engine::Vec2 kSavingLabelSize{400.0f, 56.0f};
 
 void BuildStartScene() {
+    ConsentManager::Build();
     GameObject* start = GameObject::Create("StartScene");
     start->AddComponent<LoadingManager>();
     start->AddComponent<StartScene>();

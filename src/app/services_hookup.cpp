@@ -59,9 +59,7 @@ void HookUpItems() {
     };
     ItemHooks& itemHooks = ItemServices();
     itemHooks.addItemLevel = [](int score) { LeaderboardController::AddItemLevel(score); };
-    itemHooks.boostDurationInMinutes = [] {
-        return RemoteSettingsManager::remoteSettings().BoostDurationInMinutes;
-    };
+    itemHooks.boostDurationInMinutes = [] { return RemoteSettingsManager::remoteSettings().BoostDuration(); };
     itemHooks.buyStoreItem = [](const std::string& offer) { AnalyticsManager::BuyStoreItem(offer); };
     HeroServices().merchantPerks = BonusManager::GetMerchantPerks;
     HeroServices().secondHitChances = BonusManager::SecondHitChanceStock;

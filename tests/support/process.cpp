@@ -31,12 +31,14 @@ std::string Quote(const std::string& s) {
 }
 }  // namespace
 
-ProcessResult RunGame(const std::vector<std::string>& args) {
+ProcessResult RunGame(const std::vector<std::string>& args, ConsentPrompt consent) {
     const char* binary = std::getenv("EMBERLORE_BINARY");
     if (!binary) throw std::runtime_error("EMBERLORE_BINARY is not set");
     const TempDir home;
     std::string command = "LC_ALL=C XDG_DATA_HOME=" + Quote(home.str()) +
                           " XDG_CACHE_HOME=" + Quote(home.str() + "/cache") + " " + Quote(binary);
+    // First, so that a test's own last option still lacks its value.
+    if (consent == ConsentPrompt::skipped) command += " --consent-required false";
     for (auto& a : args) command += " " + Quote(a);
     command += " 2>&1";
     ProcessResult result;
@@ -50,10 +52,11 @@ ProcessResult RunGame(const std::vector<std::string>& args) {
     return result;
 }
 
-BackgroundGame::BackgroundGame(const std::vector<std::string>& args) {
+BackgroundGame::BackgroundGame(const std::vector<std::string>& args, ConsentPrompt consent) {
     const char* binary = std::getenv("EMBERLORE_BINARY");
     if (!binary) throw std::runtime_error("EMBERLORE_BINARY is not set");
     std::vector<std::string> words = {binary};
+    if (consent == ConsentPrompt::skipped) words.insert(words.end(), {"--consent-required", "false"});
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());

@@ -22,9 +22,13 @@ struct ProcessResult {
     std::string output;  // standard output and error together
 };
 
+// Whether the game started by a test is told that no consent prompt is required, so that none stands in its
+// way.
+enum class ConsentPrompt { skipped, asked };
+
 // Runs the built game (EMBERLORE_BINARY) with the arguments and waits for it. It speaks English and, without
 // --data-dir, starts from an empty data folder that is removed afterwards.
-ProcessResult RunGame(const std::vector<std::string>& args);
+ProcessResult RunGame(const std::vector<std::string>& args, ConsentPrompt consent = ConsentPrompt::skipped);
 
 // A number the game stored in the preferences of a data folder; -1 when it is missing or a text.
 double StoredNumber(const std::filesystem::path& data, const std::string& key);
@@ -32,7 +36,8 @@ double StoredNumber(const std::filesystem::path& data, const std::string& key);
 // The built game, started with the arguments and left running, its output dropped, until Kill.
 class BackgroundGame {
 public:
-    explicit BackgroundGame(const std::vector<std::string>& args);
+    explicit BackgroundGame(const std::vector<std::string>& args,
+                            ConsentPrompt consent = ConsentPrompt::skipped);
     ~BackgroundGame() { Kill(); }
     BackgroundGame(const BackgroundGame&) = delete;
     BackgroundGame& operator=(const BackgroundGame&) = delete;

@@ -7,6 +7,7 @@
 #include "engine/store/preference_store.h"
 #include "frame/utility.h"
 #include "support/process.h"
+#include "services/online/consent_manager.h"
 
 namespace testing_support {
 
@@ -18,9 +19,15 @@ constexpr int kPatienceInFrames = 600;
 
 RunningGameTest::RunningGameTest() {
     engine::Prefs::SetString("tutorialProgress", kPastEveryLesson);
+    OverrideConsent();
+}
+
+void RunningGameTest::OverrideConsent() {
+    emberlore::ConsentTestOverrides::Current().ConsentRequired = consentRequired;
 }
 
 void RunningGameTest::Boot() {
+    OverrideConsent();
     emberlore::StartGame(engine());
     FinishLoading();
 }

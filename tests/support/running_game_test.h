@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "frame/views/menu.h"
@@ -13,6 +14,10 @@ class RunningGameTest : public GameTest {
 protected:
     // Past every lesson of the narrator and of the fight, unless a test stores otherwise.
     RunningGameTest();
+    void OnRestart() override {
+        GameTest::OnRestart();
+        OverrideConsent();
+    }
 
     // Starts the game as the program does and runs it until the loading screen is gone.
     void Boot();
@@ -30,6 +35,12 @@ protected:
 
     // The errors and escaped exceptions logged so far, one a line.
     std::string LoggedErrors();
+
+    // The override of the consent decision each engine and each boot sets: none asks as a first start would.
+    std::optional<bool> consentRequired = false;
+
+private:
+    void OverrideConsent();
 };
 
 }  // namespace testing_support

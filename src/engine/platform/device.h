@@ -23,6 +23,8 @@ struct Culture {
 struct Device {
     Culture culture;
     float screenDpi = 96.0f;
+    // The store review, the notifications and a few remote values differ on Android; the desktop is not.
+    bool isAndroid = false;
 
     static Device& Current();
 };

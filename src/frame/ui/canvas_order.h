@@ -4,6 +4,7 @@
 namespace emberlore::canvas_order {
 
 inline constexpr int kMenu = 10;
-inline constexpr int kPanels = 50;  // less the panel's kind
+inline constexpr int kPanels = 50;   // less the panel's kind
+inline constexpr int kConsent = 60;  // the consent prompt, over all that a start may show
 
 }  // namespace emberlore::canvas_order

@@ -1,25 +1,33 @@
 #include "services/online/attribution_analytics.h"
 
-#include "engine/core/service.h"
+#include <string>
+
+#include "engine/core/guard.h"
+#include "engine/platform/online_services.h"
+#include "frame/preference_keys.h"
+#include "services/online/analytics_manager.h"
+#include "services/online/consent_manager.h"
 
 namespace emberlore {
 
-namespace {
-
-struct SentEvents {
-    int firstCombats = 0;
-};
-
-}  // namespace
-
 void AttributionAnalytics::TrackFirstCombat() {
-    ++engine::Service<SentEvents>().firstCombats;
+    SendEvent(Event::registrationComplete);
 }
 
-int AttributionAnalytics::FirstCombatsTracked() {
-    return engine::Service<SentEvents>().firstCombats;
+void AttributionAnalytics::TrackLevelComplete() {
+    SendEvent(Event::levelComplete);
 }
 
-void AttributionAnalytics::TrackLevelComplete() {}
+void AttributionAnalytics::SendEvent(Event event) {
+    const ConsentManager* consent = ConsentManager::Instance();
+    if (!consent || !consent->IsAttributionRunning() || AnalyticsManager::IsPlayerUsingMods()) return;
+    engine::AttributionService& service = *engine::PlatformServices::Current().attribution;
+    engine::Guard("attribution event", [&] {
+        if (event == Event::registrationComplete)
+            service.SendRegistrationComplete();
+        else
+            service.SendLevelComplete(prefs::kPlayerLevel.Get(), std::to_string(prefs::kActualLevel.Get()));
+    });
+}
 
 }  // namespace emberlore

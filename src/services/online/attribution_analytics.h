@@ -2,13 +2,16 @@
 
 namespace emberlore {
 
-// The events sent to the install-attribution service. No service is connected yet.
+// The events sent to the install-attribution service: only once it was started in this process, and never
+// while the save looks modified.
 class AttributionAnalytics {
 public:
-    // Counted in FirstCombatsTracked until a service takes it.
+    enum class Event { registrationComplete, levelComplete };
+
+    // The combat tutorial reached its first lesson of attacks.
     static void TrackFirstCombat();
-    static int FirstCombatsTracked();
     static void TrackLevelComplete();
+    static void SendEvent(Event event);
 };
 
 }  // namespace emberlore
