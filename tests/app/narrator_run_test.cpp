@@ -12,6 +12,7 @@
 #include "shared/enemy.h"
 #include "support/engine_test.h"
 #include "support/process.h"
+#include "support/shipped_vale.h"
 #include "world/level_builder.h"
 #include "world/map_template.h"
 #include "world/quests/quest.h"
@@ -24,16 +25,8 @@ constexpr char kBox[] = "@TutorialIntro/Box";
 
 // The cell up-left of where a fresh game puts the hero in the vale.
 int UpperLeftOfTheStart() {
-    const engine::FileSystem files;
-    const auto map = engine::json::Read<MapJson>(files.ReadAll("content/JSON/Tilemaps/map_00.json"));
-    const auto enemies =
-        engine::json::Read<std::vector<Enemy>>(files.ReadAll("content/JSON/Enemies/enemies_00.json"));
-    const Level level = BuildLevel(0, map, enemies, TileTypeAssignments());
-    const Hexagon* start = nullptr;
-    for (const Hexagon& cell : level.hexagons) {
-        if (cell.type == CellType::signpost && (!start || cell.travelTo < start->travelTo)) start = &cell;
-    }
-    for (const NeighbourLinks::Link& link : start->neighbourDictionary) {
+    const testing_support::ShippedVale vale;
+    for (const NeighbourLinks::Link& link : vale.start->neighbourDictionary) {
         if (link.position == NeighbourPosition::uL) return link.index;
     }
     return -1;

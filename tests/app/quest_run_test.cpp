@@ -11,6 +11,7 @@
 #include "shared/enemy.h"
 #include "support/engine_test.h"
 #include "support/process.h"
+#include "support/shipped_vale.h"
 #include "world/level_builder.h"
 #include "world/map_template.h"
 #include "world/quest_fixture.h"
@@ -23,22 +24,10 @@ using testing_support::StoredNumber;
 // The vale as a fresh game builds it: the start and two quiet fields beside it.
 struct ValeStart {
     ValeStart() {
-        const engine::FileSystem files;
-        const auto map = engine::json::Read<MapJson>(files.ReadAll("content/JSON/Tilemaps/map_00.json"));
-        const auto enemies =
-            engine::json::Read<std::vector<Enemy>>(files.ReadAll("content/JSON/Enemies/enemies_00.json"));
-        const Level level = BuildLevel(0, map, enemies, TileTypeAssignments());
-        std::map<int, const Hexagon*> byIndex;
-        const Hexagon* start = nullptr;
-        for (const Hexagon& cell : level.hexagons) {
-            byIndex[cell.index] = &cell;
-            if (cell.type == CellType::signpost && (!start || cell.travelTo < start->travelTo)) start = &cell;
-        }
-        for (const int next : start->Neighbours()) {
-            const auto found = byIndex.find(next);
-            if (found == byIndex.end()) continue;
-            const Hexagon& cell = *found->second;
-            if (cell.type == CellType::field && cell.enemyIndex < 0 && !cell.HasBlockade())
+        const testing_support::ShippedVale vale;
+        for (const int next : vale.start->Neighbours()) {
+            const Hexagon* cell = vale.Cell(next);
+            if (cell && cell->type == CellType::field && cell->enemyIndex < 0 && !cell->HasBlockade())
                 quiet.push_back(next);
         }
     }
@@ -74,7 +63,11 @@ TEST_F(QuestRunTest, AQuestOfEveryViewIsPlayedToItsEndAndListedAsFinished) {
     quests[0]->process[3]->CastActivity<LocationActivity>()->tiles = {visit};
     std::ofstream(data / "JSON/Quests/quests_00.json") << engine::json::Write(quests);
     engine::SqlitePreferenceStore((data / "preferences.sqlite").string())
-        .Commit({{"isGameStarted", 1}, {"tutorialProgress", std::string(testing_support::kPastTheNarrator)}, {"playerGold", 100}, {"playerLife", 1.0f}, {"skipCombats", 1}});
+        .Commit({{"isGameStarted", 1},
+                 {"tutorialProgress", std::string(testing_support::kPastTheNarrator)},
+                 {"playerGold", 100},
+                 {"playerLife", 1.0f},
+                 {"skipCombats", 1}});
 
     const auto shot = [&](const char* name) { return "screenshot " + (shots / name).string() + "\n"; };
     const std::string script = (dir.path() / "quest.txt").string();

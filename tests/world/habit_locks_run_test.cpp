@@ -11,6 +11,7 @@
 #include "shared/enemy.h"
 #include "support/engine_test.h"
 #include "support/process.h"
+#include "support/shipped_vale.h"
 #include "world/level_builder.h"
 #include "world/map_template.h"
 
@@ -33,30 +34,14 @@ std::string Reference(int daysFromToday) {
     return text;
 }
 
-// The hero's first cell in a fresh vale.
-Hexagon StartCell(const Level& vale) {
-    const Hexagon* start = nullptr;
-    for (const Hexagon& cell : vale.hexagons) {
-        if (cell.type == CellType::signpost && (!start || cell.travelTo < start->travelTo)) start = &cell;
-    }
-    return *start;
-}
-
-Level Vale() {
-    const engine::FileSystem files;
-    const auto map = engine::json::Read<MapJson>(files.ReadAll("content/JSON/Tilemaps/map_00.json"));
-    const auto enemies =
-        engine::json::Read<std::vector<Enemy>>(files.ReadAll("content/JSON/Enemies/enemies_00.json"));
-    return BuildLevel(0, map, enemies, TileTypeAssignments());
-}
-
 class HabitLocksRunTest : public testing_support::EngineTest {};
 
 // A hero in task mode comes back after three days: his habits pay on the reward panel, the vale's locks show
 // their habits, and a lock next to him leads to the task view on its habit's group. A restart pays nothing.
 TEST_F(HabitLocksRunTest, StrongHabitsPayOnceAfterDaysAwayAndALockLeadsToItsGroup) {
-    const Level vale = Vale();
-    Hexagon start = StartCell(vale);
+    const testing_support::ShippedVale shipped;
+    const Level& vale = shipped.level;
+    Hexagon start = *shipped.start;
     ASSERT_TRUE(start.neighbourDictionary.contains(NeighbourPosition::uL));
     const int lock = start.neighbourDictionary[NeighbourPosition::uL];
     const auto lockCell = std::ranges::find(vale.hexagons, lock, &Hexagon::index);
@@ -74,7 +59,8 @@ TEST_F(HabitLocksRunTest, StrongHabitsPayOnceAfterDaysAwayAndALockLeadsToItsGrou
         << R"({"id":2,"name":"Aufräumen","translation":"Tidy up","list":3,"score":60,"difficulty":2}])";
     const std::string preferences = (data / "preferences.sqlite").string();
     engine::SqlitePreferenceStore(preferences)
-        .Commit({{"isGameStarted", 1}, {"tutorialProgress", std::string(testing_support::kPastTheNarrator)},
+        .Commit({{"isGameStarted", 1},
+                 {"tutorialProgress", std::string(testing_support::kPastTheNarrator)},
                  {"tasksOn", 1},
                  {"tutorialTaskFinished", 1},
                  {"playerLevel", 1},
@@ -85,9 +71,9 @@ TEST_F(HabitLocksRunTest, StrongHabitsPayOnceAfterDaysAwayAndALockLeadsToItsGrou
 
     const std::string script = (dir.path() / "habits.txt").string();
     std::ofstream(script) << "wait 2s\nscreenshot " << (shots / "habit_reward.png").string()
-                          << "\ntap @Buttons/Close\nwait 1s\nscreenshot " << (shots / "habit_locks.png").string()
-                          << "\ntap @LevelObjects/" << lock << "\nwait 1.5s\nscreenshot "
-                          << (shots / "habit_tasks.png").string() << "\nquit\n";
+                          << "\ntap @Buttons/Close\nwait 1s\nscreenshot "
+                          << (shots / "habit_locks.png").string() << "\ntap @LevelObjects/" << lock
+                          << "\nwait 1.5s\nscreenshot " << (shots / "habit_tasks.png").string() << "\nquit\n";
     const auto run = testing_support::RunGame(
         {"--headless", "--data-dir", data.string(), "--size", "1280x720", "--script", script});
     ASSERT_EQ(run.exitCode, 0) << run.output;

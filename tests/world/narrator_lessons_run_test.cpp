@@ -13,6 +13,7 @@
 #include "shared/enemy.h"
 #include "support/engine_test.h"
 #include "support/process.h"
+#include "support/shipped_vale.h"
 #include "world/level_builder.h"
 #include "world/map_template.h"
 
@@ -32,21 +33,11 @@ struct Marks {
 };
 
 Marks ValeMarks() {
-    const engine::FileSystem files;
-    const auto map = engine::json::Read<MapJson>(files.ReadAll("content/JSON/Tilemaps/map_00.json"));
-    const auto enemies =
-        engine::json::Read<std::vector<Enemy>>(files.ReadAll("content/JSON/Enemies/enemies_00.json"));
-    const Level vale = BuildLevel(0, map, enemies, TileTypeAssignments());
-    std::unordered_map<int, const Hexagon*> byIndex;
-    const Hexagon* start = nullptr;
-    for (const Hexagon& cell : vale.hexagons) {
-        byIndex[cell.index] = &cell;
-        if (cell.type == CellType::signpost && (!start || cell.travelTo < start->travelTo)) start = &cell;
-    }
+    const testing_support::ShippedVale vale;
     const auto open = [&](int index, bool enemy) {
-        const auto found = byIndex.find(index);
-        if (found == byIndex.end() || found->second->type == CellType::impassable) return false;
-        return (found->second->enemyIndex >= 0) == enemy;
+        const Hexagon* cell = vale.Cell(index);
+        if (!cell || cell->type == CellType::impassable) return false;
+        return (cell->enemyIndex >= 0) == enemy;
     };
     const auto pick = [&](const Hexagon& from, NeighbourPosition preferred, bool enemy) {
         for (const NeighbourLinks::Link& link : from.neighbourDictionary)
@@ -56,9 +47,9 @@ Marks ValeMarks() {
         return -1;
     };
     Marks marks;
-    if (start) marks.firstStep = pick(*start, NeighbourPosition::uL, false);
-    if (byIndex.contains(kSwordPlace))
-        marks.firstEnemy = pick(*byIndex.at(kSwordPlace), NeighbourPosition::uR, true);
+    marks.firstStep = pick(*vale.start, NeighbourPosition::uL, false);
+    if (const Hexagon* sword = vale.Cell(kSwordPlace))
+        marks.firstEnemy = pick(*sword, NeighbourPosition::uR, true);
     return marks;
 }
 

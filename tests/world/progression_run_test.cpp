@@ -9,37 +9,20 @@
 #include "shared/enemy.h"
 #include "support/engine_test.h"
 #include "support/process.h"
+#include "support/shipped_vale.h"
 #include "world/level_builder.h"
 #include "world/map_template.h"
 
 namespace emberlore {
 namespace {
 
-// The enemy next to the hero's first cell in a fresh vale.
-int StartGuard() {
-    const engine::FileSystem files;
-    const auto map = engine::json::Read<MapJson>(files.ReadAll("content/JSON/Tilemaps/map_00.json"));
-    const auto enemies =
-        engine::json::Read<std::vector<Enemy>>(files.ReadAll("content/JSON/Enemies/enemies_00.json"));
-    const Level vale = BuildLevel(0, map, enemies, TileTypeAssignments());
-    const Hexagon* start = nullptr;
-    for (const Hexagon& cell : vale.hexagons) {
-        if (cell.type == CellType::signpost && (!start || cell.travelTo < start->travelTo)) start = &cell;
-    }
-    for (const int next : start->Neighbours()) {
-        const auto cell = std::ranges::find(vale.hexagons, next, &Hexagon::index);
-        if (cell->enemyIndex >= 0) return next;
-    }
-    return -1;
-}
-
 class ProgressionRunTest : public testing_support::EngineTest {};
 
 // A hero one fight short of level 6 and of the first higher difficulty: he drinks a potion (his talent makes
-// it stronger), beats the guard, closes the level-up, is told of the new difficulty, follows the panel into the settings and steps
-// the difficulty back down.
+// it stronger), beats the guard, closes the level-up, is told of the new difficulty, follows the panel into
+// the settings and steps the difficulty back down.
 TEST_F(ProgressionRunTest, AWonFightLevelsTheHeroUpAndUnlocksADifficultyThatHeStepsBackDown) {
-    const int guard = StartGuard();
+    const int guard = testing_support::ShippedVale().StartGuard();
     ASSERT_GE(guard, 0);
     const testing_support::TempDir dir;
     // EMBERLORE_SHOTS keeps the screenshots for a look.
@@ -50,7 +33,8 @@ TEST_F(ProgressionRunTest, AWonFightLevelsTheHeroUpAndUnlocksADifficultyThatHeSt
     std::ofstream(data / "JSON/Character/skillSpec.json") << R"({"points":[0,0,0,0,5]})";
     const std::string preferences = (data / "preferences.sqlite").string();
     engine::SqlitePreferenceStore(preferences)
-        .Commit({{"isGameStarted", 1}, {"tutorialProgress", std::string(testing_support::kPastTheNarrator)},
+        .Commit({{"isGameStarted", 1},
+                 {"tutorialProgress", std::string(testing_support::kPastTheNarrator)},
                  {"playerLevel", 5},
                  {"playerExp", 1190},
                  {"playerLife", 0.3f},
@@ -61,7 +45,8 @@ TEST_F(ProgressionRunTest, AWonFightLevelsTheHeroUpAndUnlocksADifficultyThatHeSt
 
     const std::string script = (dir.path() / "progression.txt").string();
     std::ofstream(script) << "wait 2s\ntap @Canvas/Potion\nwait 0.5s\ntap @LevelObjects/" << guard
-                          << "\nwait 0.6s\ntap @Buttons/Close\nwait 0.5s\nscreenshot " << (shots / "unlock.png").string()
+                          << "\nwait 0.6s\ntap @Buttons/Close\nwait 0.5s\nscreenshot "
+                          << (shots / "unlock.png").string()
                           << "\ntap @Buttons/Settings\nwait 2s\nscreenshot "
                           << (shots / "difficulty.png").string()
                           << "\ntap @Level/Decrement\nwait 0.5s\nscreenshot "

@@ -10,6 +10,7 @@
 #include "shared/enemy.h"
 #include "support/engine_test.h"
 #include "support/process.h"
+#include "support/shipped_vale.h"
 #include "world/level_builder.h"
 #include "world/map_template.h"
 
@@ -19,29 +20,18 @@ namespace {
 using testing_support::StoredNumber;
 
 // The vale as a fresh game builds it, with the cells the two runs walk to.
-struct Vale {
-    Vale() {
-        const engine::FileSystem files;
-        const auto map = engine::json::Read<MapJson>(files.ReadAll("content/JSON/Tilemaps/map_00.json"));
-        enemies = engine::json::Read<std::vector<Enemy>>(files.ReadAll("content/JSON/Enemies/enemies_00.json"));
-        level = BuildLevel(0, map, enemies, TileTypeAssignments());
-        for (const Hexagon& cell : level.hexagons) {
-            byIndex[cell.index] = &cell;
-            if (cell.type == CellType::signpost && (!start || cell.travelTo < start->travelTo)) start = &cell;
-        }
-        for (const int next : start->Neighbours()) {
-            if (byIndex.at(next)->enemyIndex >= 0) guard = next;
-        }
-    }
+struct Vale : testing_support::ShippedVale {
+    Vale() { guard = StartGuard(); }
 
     const Enemy* EnemyOn(int index) const {
-        const Hexagon* cell = byIndex.contains(index) ? byIndex.at(index) : nullptr;
-        return cell && cell->enemyIndex >= 0 && index != guard ? &enemies[static_cast<size_t>(cell->enemyIndex)]
-                                                               : nullptr;
+        const Hexagon* cell = Cell(index);
+        return cell && cell->enemyIndex >= 0 && index != guard
+                   ? &enemies[static_cast<size_t>(cell->enemyIndex)]
+                   : nullptr;
     }
 
     bool IsFreeField(int index) const {
-        const Hexagon* cell = byIndex.contains(index) ? byIndex.at(index) : nullptr;
+        const Hexagon* cell = Cell(index);
         return cell && cell->type == CellType::field && !EnemyOn(index) && !cell->HasBlockade();
     }
 
@@ -57,16 +47,12 @@ struct Vale {
         for (const Hexagon& cell : level.hexagons) {
             if (!IsFreeField(cell.index) || !IsAttacked(cell)) continue;
             for (const int next : cell.Neighbours()) {
-                if (IsFreeField(next) && !IsAttacked(*byIndex.at(next))) return {cell.index, next};
+                if (IsFreeField(next) && !IsAttacked(*Cell(next))) return {cell.index, next};
             }
         }
         return {-1, -1};
     }
 
-    std::vector<Enemy> enemies;
-    Level level{0};
-    std::map<int, const Hexagon*> byIndex;
-    const Hexagon* start = nullptr;
     int guard = -1;
 };
 
@@ -80,7 +66,7 @@ TEST_F(RestAndFlightRunTest, ALevelUpThenARestAndAnAmbushWithAFlight) {
     ASSERT_GE(vale.guard, 0);
     const auto [attacked, quiet] = vale.AttackedFieldAndItsQuietNeighbour();
     ASSERT_GE(attacked, 0);
-    const engine::Vec2 rest = vale.level.WorldPosition(vale.byIndex.at(quiet)->Position());
+    const engine::Vec2 rest = vale.level.WorldPosition(vale.Cell(quiet)->Position());
     const testing_support::TempDir dir;
     // EMBERLORE_SHOTS keeps the screenshots for a look.
     const char* kept = std::getenv("EMBERLORE_SHOTS");
@@ -89,7 +75,8 @@ TEST_F(RestAndFlightRunTest, ALevelUpThenARestAndAnAmbushWithAFlight) {
     std::filesystem::create_directories(data);
     const std::string preferences = (data / "preferences.sqlite").string();
     engine::SqlitePreferenceStore(preferences)
-        .Commit({{"isGameStarted", 1}, {"tutorialProgress", std::string(testing_support::kPastTheNarrator)},
+        .Commit({{"isGameStarted", 1},
+                 {"tutorialProgress", std::string(testing_support::kPastTheNarrator)},
                  {"playerLevel", 1},
                  {"playerExp", 540},
                  {"playerLife", 1.0f},
@@ -98,7 +85,8 @@ TEST_F(RestAndFlightRunTest, ALevelUpThenARestAndAnAmbushWithAFlight) {
     const std::string levelUpScript = (dir.path() / "level_up.txt").string();
     std::ofstream(levelUpScript) << "wait 2s\ntap @LevelObjects/" << vale.guard << "\nwait 1s\nscreenshot "
                                  << (shots / "level_up.png").string()
-                                 << "\ntap @Buttons/Close\nwait 1s\nscreenshot " << (shots / "after_level_up.png").string()
+                                 << "\ntap @Buttons/Close\nwait 1s\nscreenshot "
+                                 << (shots / "after_level_up.png").string()
                                  << "\ntap @Canvas/MapButton\nwait 0.5s\nquit\n";
     const auto first = testing_support::RunGame(
         {"--headless", "--data-dir", data.string(), "--size", "1280x720", "--script", levelUpScript});
@@ -114,22 +102,23 @@ TEST_F(RestAndFlightRunTest, ALevelUpThenARestAndAnAmbushWithAFlight) {
                  {"playerX", rest.x},
                  {"playerY", rest.y}});
     const std::string restScript = (dir.path() / "rest.txt").string();
-    std::ofstream(restScript) << "wait 2s\ntap @Canvas/Rest\nwait 2s\nscreenshot " << (shots / "bonfire.png").string()
+    std::ofstream(restScript) << "wait 2s\ntap @Canvas/Rest\nwait 2s\nscreenshot "
+                              << (shots / "bonfire.png").string()
                               << "\nwait 147\ntap @Canvas/Rest\nwait 0.5s\nscreenshot "
                               << (shots / "rested.png").string() << "\ntap @LevelObjects/" << attacked
                               << "\nwait 4s\nscreenshot " << (shots / "ambush.png").string()
-                              << "\ntap @Choices/Flee\nwait 1s\nscreenshot " << (shots / "flight.png").string()
-                              << "\nquit\n";
-    const auto second = testing_support::RunGame({"--headless", "--data-dir", data.string(), "--size", "1280x720",
-                                                  "--seed", "7", "--script", restScript});
+                              << "\ntap @Choices/Flee\nwait 1s\nscreenshot "
+                              << (shots / "flight.png").string() << "\nquit\n";
+    const auto second = testing_support::RunGame({"--headless", "--data-dir", data.string(), "--size",
+                                                  "1280x720", "--seed", "7", "--script", restScript});
     ASSERT_EQ(second.exitCode, 0) << second.output;
     for (const auto& run : {first, second}) {
         for (const char* trouble : {"Error", "Exception"})
             EXPECT_EQ(run.output.find(trouble), std::string::npos) << run.output;
     }
 
-    // Nine seconds for the rest from 0.4; the second tap ends it 4.5 s after the first began it (the screenshot
-    // between them takes frames of its own), within a frame.
+    // Nine seconds for the rest from 0.4; the second tap ends it 4.5 s after the first began it (the
+    // screenshot between them takes frames of its own), within a frame.
     EXPECT_NEAR(StoredNumber(data, "playerLife"), 0.7, 0.6 / 9.0 / 60.0);
     // With this seed the flight works: the gold stays and the hero is back at the start.
     EXPECT_EQ(StoredNumber(data, "playerGold"), 200);

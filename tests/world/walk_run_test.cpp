@@ -10,6 +10,7 @@
 #include "shared/enemy.h"
 #include "support/engine_test.h"
 #include "support/process.h"
+#include "support/shipped_vale.h"
 #include "world/level_builder.h"
 #include "world/level_progress.h"
 #include "world/map_template.h"
@@ -29,21 +30,12 @@ struct Vale {
 };
 
 Vale ValeAndACellThreeStepsOut() {
-    const engine::FileSystem files;
+    const testing_support::ShippedVale shipped;
     Vale vale;
-    const auto map = engine::json::Read<MapJson>(files.ReadAll("content/JSON/Tilemaps/map_00.json"));
-    const auto enemies =
-        engine::json::Read<std::vector<Enemy>>(files.ReadAll("content/JSON/Enemies/enemies_00.json"));
-    vale.level = BuildLevel(0, map, enemies, TileTypeAssignments());
-
-    std::unordered_map<int, const Hexagon*> byIndex;
-    const Hexagon* start = nullptr;
-    for (const Hexagon& cell : vale.level.hexagons) {
-        byIndex[cell.index] = &cell;
-        if (cell.type == CellType::signpost && (!start || cell.travelTo < start->travelTo)) start = &cell;
-    }
+    vale.level = shipped.level;
+    const Hexagon* start = shipped.start;
     for (const int next : start->Neighbours()) {
-        if (byIndex.at(next)->enemyIndex >= 0) vale.guard = next;
+        if (shipped.Cell(next)->enemyIndex >= 0) vale.guard = next;
     }
     const auto free = [&vale](const Hexagon& cell) {
         return cell.type != CellType::impassable &&
@@ -60,7 +52,7 @@ Vale ValeAndACellThreeStepsOut() {
             break;
         }
         for (const int next : cell->Neighbours()) {
-            const Hexagon* neighbour = byIndex.at(next);
+            const Hexagon* neighbour = shipped.Cell(next);
             if (!free(*neighbour) || steps.contains(next)) continue;
             steps[next] = steps[cell->index] + 1;
             open.push(neighbour);
@@ -84,7 +76,8 @@ TEST_F(WalkRunTest, TheHeroWalksToATappedCellRevealsAroundItAndIsThereAgainAfter
     const TempDir dir;
     const std::filesystem::path data = dir.path() / "data";
     std::filesystem::create_directories(data);
-    engine::SqlitePreferenceStore((data / "preferences.sqlite").string()).Commit({{"skipCombats", 1}, {"tutorialProgress", std::string(testing_support::kPastTheNarrator)}});
+    engine::SqlitePreferenceStore((data / "preferences.sqlite").string())
+        .Commit({{"skipCombats", 1}, {"tutorialProgress", std::string(testing_support::kPastTheNarrator)}});
     const std::string script = (dir.path() / "walk.txt").string();
     std::ofstream(script) << "wait 2s\ntap @LevelObjects/" << vale.guard << "\nwait 1.5s\ntap @LevelObjects/"
                           << vale.target << "\nwait 3s\nquit\n";

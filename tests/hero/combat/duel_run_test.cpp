@@ -11,6 +11,7 @@
 #include "shared/enemy.h"
 #include "support/engine_test.h"
 #include "support/process.h"
+#include "support/shipped_vale.h"
 #include "world/level_builder.h"
 #include "world/level_progress.h"
 #include "world/map_template.h"
@@ -21,20 +22,12 @@ namespace {
 // The vale's cell beside the start whose enemy a fresh game meets first, and that enemy.
 struct Guard {
     Guard() {
-        const engine::FileSystem files;
-        const auto map = engine::json::Read<MapJson>(files.ReadAll("content/JSON/Tilemaps/map_00.json"));
-        const auto enemies =
-            engine::json::Read<std::vector<Enemy>>(files.ReadAll("content/JSON/Enemies/enemies_00.json"));
-        const Level level = BuildLevel(0, map, enemies, TileTypeAssignments());
-        const Hexagon* start = nullptr;
-        for (const Hexagon& cell : level.hexagons) {
-            if (cell.type == CellType::signpost && (!start || cell.travelTo < start->travelTo)) start = &cell;
-        }
-        for (const int next : start->Neighbours()) {
-            const auto cell = std::ranges::find(level.hexagons, next, &Hexagon::index);
-            if (cell != level.hexagons.end() && cell->enemyIndex >= 0) {
+        const testing_support::ShippedVale vale;
+        for (const int next : vale.start->Neighbours()) {
+            const Hexagon* cell = vale.Cell(next);
+            if (cell && cell->enemyIndex >= 0) {
                 index = next;
-                enemyId = enemies.at(static_cast<size_t>(cell->enemyIndex)).id;
+                enemyId = vale.enemies.at(static_cast<size_t>(cell->enemyIndex)).id;
             }
         }
     }
