@@ -53,7 +53,8 @@ protected:
     }
     static void StoreLesson(Phase phase, int progress) {
         StoreProgress(R"({"progress":{"start":true},"tutorialCombatprogress":{"Key":)" +
-                      std::to_string(static_cast<int>(phase)) + R"(,"Value":)" + std::to_string(progress) + "}}");
+                      std::to_string(static_cast<int>(phase)) + R"(,"Value":)" + std::to_string(progress) +
+                      "}}");
     }
 
     void Start() {
@@ -102,7 +103,9 @@ protected:
         const TutorialActionLabel* label = shown ? shown->actionLabel.get() : nullptr;
         return label && label->State() == LabelState::playerTurn;
     }
-    void WaitForPlayersTurn() { ASSERT_TRUE(StepUntil([this] { return PlayersTurn(); })) << "no turn"; }
+    void WaitForPlayersTurn() {
+        ASSERT_TRUE(StepUntil([this] { return PlayersTurn(); })) << "no turn";
+    }
     // The light strike as the player makes it; any other move as the hero fighter reports it.
     void DoMove(Phase phase) {
         if (phase != Phase::light) {
@@ -135,7 +138,8 @@ struct FightRow {
 
 TEST_F(CombatTutorialTest, ANewGameLearnsALessonEveryThirdFightUpToTheClosingPage) {
     std::vector<FightRow> rows;
-    const Phase lessons[] = {Phase::light, Phase::chain, Phase::block, Phase::hard, Phase::dodge, Phase::finisher};
+    const Phase lessons[] = {Phase::light, Phase::chain, Phase::block,
+                             Phase::hard,  Phase::dodge, Phase::finisher};
     int fight = 1;
     for (const Phase phase : lessons) {
         rows.push_back({fight++, phase, {phase, 1}});
@@ -215,7 +219,8 @@ struct RestrictionCase : testing_support::NamedCase {
     Restriction restriction;
 };
 
-class LessonRestrictionTest : public CombatTutorialTest, public testing::WithParamInterface<RestrictionCase> {};
+class LessonRestrictionTest : public CombatTutorialTest,
+                              public testing::WithParamInterface<RestrictionCase> {};
 
 TEST_P(LessonRestrictionTest, TheEnemyMayDoWhatTheLessonAllows) {
     const RestrictionCase& test = GetParam();
@@ -231,14 +236,15 @@ TEST_P(LessonRestrictionTest, TheEnemyMayDoWhatTheLessonAllows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Phases, LessonRestrictionTest,
-    testing::Values(RestrictionCase{{"NewGame"}, std::nullopt, std::nullopt, Restriction::allRestricted},
-                    RestrictionCase{{"Chain"}, Phase::chain, std::nullopt, Restriction::allRestricted},
-                    RestrictionCase{{"Block"}, Phase::block, std::nullopt, Restriction::onlyAttack},
-                    RestrictionCase{{"Hard"}, Phase::hard, std::nullopt, Restriction::attackAndBlock},
-                    RestrictionCase{{"Dodge"}, Phase::dodge, std::nullopt, Restriction::noRestriction},
-                    RestrictionCase{{"HealPot"}, Phase::healPot, std::nullopt, Restriction::noRestriction},
-                    RestrictionCase{{"PractisedLight"}, std::nullopt, Phase::light, Restriction::allRestricted},
-                    RestrictionCase{{"PractisedWhirl"}, std::nullopt, Phase::whirl, Restriction::noRestriction}),
+    testing::Values(
+        RestrictionCase{{"NewGame"}, std::nullopt, std::nullopt, Restriction::allRestricted},
+        RestrictionCase{{"Chain"}, Phase::chain, std::nullopt, Restriction::allRestricted},
+        RestrictionCase{{"Block"}, Phase::block, std::nullopt, Restriction::onlyAttack},
+        RestrictionCase{{"Hard"}, Phase::hard, std::nullopt, Restriction::attackAndBlock},
+        RestrictionCase{{"Dodge"}, Phase::dodge, std::nullopt, Restriction::noRestriction},
+        RestrictionCase{{"HealPot"}, Phase::healPot, std::nullopt, Restriction::noRestriction},
+        RestrictionCase{{"PractisedLight"}, std::nullopt, Phase::light, Restriction::allRestricted},
+        RestrictionCase{{"PractisedWhirl"}, std::nullopt, Phase::whirl, Restriction::noRestriction}),
     testing_support::CaseName);
 
 TEST_F(CombatTutorialTest, TheFinisherLessonFillsThePowerBarOneAndAHalfSecondsAfterItDrops) {
