@@ -23,8 +23,8 @@ namespace {
 
 // In canvas units (1920 x 1080) from the top of the screen: below the bars and signs of both fighters, so
 // that the lesson covers neither them nor the potions at the bottom.
-constexpr engine::Vec2 kDescriptionAt{0.0f, -330.0f};
-constexpr engine::Vec2 kDescriptionSize{1100.0f, 190.0f};
+constexpr engine::Vec2 kDescriptionAt{0.0f, -235.0f};
+constexpr engine::Vec2 kDescriptionSize{1100.0f, 140.0f};
 constexpr engine::Vec2 kActionLabelAt{0.0f, -560.0f};
 constexpr engine::Vec2 kActionLabelSize{1100.0f, 90.0f};
 constexpr engine::Vec2 kButtonSize{380.0f, 110.0f};
@@ -45,7 +45,7 @@ void BuildLessonView(engine::GameObject& root) {
 
     const auto box = view.WoodPanel("DescriptionBox").At(anchor::kTop, kDescriptionAt, kDescriptionSize);
     lesson->descriptionBox = &box.object();
-    lesson->infoText = box.Label("InfoText").Stretch(Insets::All(34)).Font(theme::kSmallFont);
+    lesson->infoText = box.Label("InfoText").Stretch(Insets::All(26)).Font(theme::kSmallFont);
 
     const auto label = view.Label("ActionLabel").At(anchor::kTop, kActionLabelAt, kActionLabelSize);
     label.Font(theme::kBodyFont).Bold().Align(engine::TextAlign::Center);
