@@ -89,7 +89,7 @@ void CombatTutorialManager::CheckTutorial() {
 }
 
 void CombatTutorialManager::SetUp() {
-    if (!isTraining_ && IsCountedLesson(currentPhase_) && currentProgress_ > 2)
+    if (!isTraining_ && IsCountedLesson(currentPhase_) && currentProgress_ >= StepsPerPhase(currentPhase_))
         Store(After(currentPhase_), 0);
     if (combatManager) {
         if (Counter* counter = combatManager->playerCounter.get()) counter->gameObject().SetActive(false);

@@ -118,6 +118,14 @@ protected:
         attack_.Up();
         StepFor(0.9);
     }
+    // A lesson with a new-move panel before it, in the fight that opens it.
+    void OpenLessonAtThePlayersTurn(Phase phase) {
+        StoreLesson(phase, 0);
+        Start();
+        Fight();
+        ClosePanel();
+        WaitForPlayersTurn();
+    }
     void DoLesson(Phase phase) {
         WaitForPlayersTurn();
         for (int move = 0; move < TutorialCombat::movesToContinue; ++move) DoMove(phase);
@@ -248,11 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::CaseName);
 
 TEST_F(CombatTutorialTest, TheFinisherLessonFillsThePowerBarOneAndAHalfSecondsAfterItDrops) {
-    StoreLesson(Phase::finisher, 0);
-    Start();
-    Fight();
-    ClosePanel();
-    WaitForPlayersTurn();
+    OpenLessonAtThePlayersTurn(Phase::finisher);
     ASSERT_TRUE(StepUntil([this] { return hero()->HasMaxPower(); }));
     hero()->DrainAllPower();
     StepFrames(1);
@@ -265,11 +269,7 @@ TEST_F(CombatTutorialTest, TheFinisherLessonFillsThePowerBarOneAndAHalfSecondsAf
 }
 
 TEST_F(CombatTutorialTest, ADrinkInThePotionLessonIsFollowedByTheRefill) {
-    StoreLesson(Phase::healPot, 0);
-    Start();
-    Fight();
-    ClosePanel();
-    WaitForPlayersTurn();
+    OpenLessonAtThePlayersTurn(Phase::healPot);
     ASSERT_TRUE(StepUntil([this] { return !lesson()->Reset; }));
     EXPECT_EQ(hero()->AvailableHealPots(), 1);
     hero()->maxHealth = 1000;
@@ -291,11 +291,7 @@ TEST_F(CombatTutorialTest, ADrinkInThePotionLessonIsFollowedByTheRefill) {
 }
 
 TEST_F(CombatTutorialTest, ARefillPendingAsTheLessonClosesNeverReachesTheFight) {
-    StoreLesson(Phase::finisher, 0);
-    Start();
-    Fight();
-    ClosePanel();
-    WaitForPlayersTurn();
+    OpenLessonAtThePlayersTurn(Phase::finisher);
     ASSERT_TRUE(StepUntil([this] { return hero()->HasMaxPower(); }));
     for (int move = 0; move < TutorialCombat::movesToContinue; ++move) {
         hero()->DrainAllPower();

@@ -1,41 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <variant>
 
-#include "engine/json/json.h"
-#include "engine/store/file_system.h"
 #include "engine/store/sqlite_preference_store.h"
-#include "shared/enemy.h"
 #include "support/engine_test.h"
 #include "support/process.h"
-#include "world/level_builder.h"
-#include "world/map_template.h"
+#include "support/vale_guard.h"
 
 namespace emberlore {
 namespace {
-
-// The cell beside the vale's start whose enemy a new game meets first.
-int GuardCell() {
-    const engine::FileSystem files;
-    const auto map = engine::json::Read<MapJson>(files.ReadAll("content/JSON/Tilemaps/map_00.json"));
-    const auto enemies =
-        engine::json::Read<std::vector<Enemy>>(files.ReadAll("content/JSON/Enemies/enemies_00.json"));
-    const Level level = BuildLevel(0, map, enemies, TileTypeAssignments());
-    const Hexagon* start = nullptr;
-    for (const Hexagon& cell : level.hexagons) {
-        if (cell.type == CellType::signpost && (!start || cell.travelTo < start->travelTo)) start = &cell;
-    }
-    int guard = -1;
-    for (const int next : start->Neighbours()) {
-        const auto cell = std::ranges::find(level.hexagons, next, &Hexagon::index);
-        if (cell != level.hexagons.end() && cell->enemyIndex >= 0) guard = next;
-    }
-    return guard;
-}
 
 constexpr const char* kAttackPoint = "1000 300";
 constexpr int kTaps = 16;  // after the lesson, enough light blows for an enemy of 40 life
@@ -51,7 +27,7 @@ TEST(LessonRunTest, TheFirstFightTeachesTheLightStrikeAndIsThenWon) {
     const std::string preferences = (data / "preferences.sqlite").string();
     engine::SqlitePreferenceStore(preferences)
         .Commit({{"tutorialProgress", std::string(testing_support::kPastTheNarrator)}, {"enemyLife", 40}});
-    const int guard = GuardCell();
+    const int guard = testing_support::ValeGuard().index;
     ASSERT_GE(guard, 0);
     const std::string script = (dir.path() / "lesson.txt").string();
     {
@@ -66,8 +42,8 @@ TEST(LessonRunTest, TheFirstFightTeachesTheLightStrikeAndIsThenWon) {
         for (int tap = 0; tap < kTaps; ++tap) steps << "tap " << kAttackPoint << "\nwait 0.8s\n";
         steps << "screenshot " << (shots / "won.png").string() << "\nwait 3.5s\nquit\n";
     }
-    const auto run = testing_support::RunGame({"--headless", "--data-dir", data.string(), "--size", "1280x720",
-                                               "--seed", "7", "--script", script});
+    const auto run = testing_support::RunGame(
+        {"--headless", "--data-dir", data.string(), "--size", "1280x720", "--seed", "7", "--script", script});
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const engine::PreferenceValues values = engine::SqlitePreferenceStore(preferences).Load();
