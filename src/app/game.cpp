@@ -19,6 +19,7 @@
 #include "hero/combat/health_controller.h"
 #include "hero/character_manager.h"
 #include "hero/difficulty_views.h"
+#include "hero/tutorial/combat_tutorial_manager.h"
 #include "items/merchant_manager.h"
 #include "services/save/save_archive.h"
 #include "services/save/save_migration.h"
@@ -48,6 +49,7 @@ void InstallGame(engine::Engine& engine) {
     RegisterEmptyViews(engine.templates());
     RegisterDifficultyTemplates(engine.templates());
     engine.templates().Register(ViewTemplatePath(ViewIndex::combat), CombatManager::Build);
+    RegisterCombatTutorialTemplates(engine.templates());
     RegisterCharacterTemplates(engine.templates());
     RegisterMapPanelTemplates(engine.templates());
     RegisterTutorialTemplates(engine.templates());

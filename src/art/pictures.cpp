@@ -16,6 +16,7 @@ void RegisterPictures() {
     RegisterTalentPictures();
     RegisterDialogPictures();
     RegisterTutorialPictures();
+    RegisterLessonPictures();
     RegisterSkinShopPictures();
 }
 

@@ -18,6 +18,7 @@ void RegisterMerchantPictures();
 void RegisterTalentPictures();
 void RegisterDialogPictures();
 void RegisterTutorialPictures();
+void RegisterLessonPictures();
 void RegisterSkinShopPictures();
 
 }  // namespace emberlore::art

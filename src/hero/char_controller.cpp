@@ -13,7 +13,7 @@
 #include "frame/views/side_menu.h"
 #include "frame/widgets/skill_info.h"
 #include "hero/difficulty.h"
-#include "hero/tutorial_combat.h"
+#include "hero/tutorial/tutorial_combat.h"
 #include "shared/enemy.h"
 #include "world/player_controller.h"
 #include "world/tutorial/tutorial_progress.h"

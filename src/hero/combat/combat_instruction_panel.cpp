@@ -10,7 +10,7 @@
 #include "hero/combat/combat_manager.h"
 #include "hero/combat/combat_tutorial_texts.h"
 #include "hero/combat/player_combat.h"
-#include "hero/tutorial_combat.h"
+#include "hero/tutorial/tutorial_combat.h"
 #include "world/tutorial/tutorial_progress.h"
 
 namespace emberlore {

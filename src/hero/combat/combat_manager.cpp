@@ -35,11 +35,11 @@
 #include "hero/char_controller.h"
 #include "hero/combat/combat_instruction_panel.h"
 #include "hero/combat/combat_signs.h"
-#include "hero/combat/combat_tutorial_manager.h"
 #include "hero/combat/enemy_combat.h"
 #include "hero/combat/player_combat.h"
 #include "hero/combat/potions.h"
 #include "hero/hero_hooks.h"
+#include "hero/tutorial/combat_tutorial_manager.h"
 #include "world/hexagon_game.h"
 #include "world/level_generator.h"
 #include "world/reward_controller.h"
@@ -306,7 +306,9 @@ void CombatManager::Build(GameObject& root) {
 
     const Box header =
         hud.Skin("FightStart", combat_pictures::kFightHeader).At(anchor::kTop, {0, -200}, kHeaderSize);
-    header.Title("Label", GameTexts::CombatTutorialManager::Fight).Stretch({.bottom = 30}).Ground(Tone::Dark);
+    tutorial->fightStartLabel = header.Title("Label", GameTexts::CombatTutorialManager::Fight)
+                                    .Stretch({.bottom = 30})
+                                    .Ground(Tone::Dark);
     header.object().SetActive(false);
     manager->fightStart = &header.object();
 

@@ -96,6 +96,8 @@ public:
 
     // The combat tutorial forces an unblockable attack with these.
     void ResetUnblockableCooldown() { unblockableCooldown = 0.0; }
+    // Ends any wait and waiting state; a block lasts to the next switch.
+    void ResetWaiting();
     void StartPrepareUnblockable();
     engine::Vec2 GetScale() const { return EnemyScale::GetScale(enemyProperties); }
 
@@ -139,7 +141,6 @@ protected:
 
     // r × seconds: between half and one and a half times as long, from the fighter's own rolls.
     void WaitFor(double seconds);
-    void ResetWaiting();
     bool HasCooldownPassed() const;
     bool CanPrepareUnblockable() const;
     bool MayBlock() const { return EnemyRestriction <= Restriction::attackAndBlock; }

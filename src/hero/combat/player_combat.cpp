@@ -21,9 +21,10 @@
 #include "hero/combat/combat_hooks.h"
 #include "hero/combat/combat_manager.h"
 #include "hero/combat/combat_signs.h"
-#include "hero/combat/combat_tutorial_manager.h"
 #include "hero/combat/enemy_combat.h"
 #include "hero/hero_hooks.h"
+#include "hero/tutorial/combat_tutorial_manager.h"
+#include "hero/tutorial/tutorial_combat.h"
 #include "shared/enemy.h"
 #include "world/hexagon_avatar.h"
 #include "world/reward_controller.h"
@@ -547,10 +548,14 @@ void PlayerCombat::UpdatePowerBar() {
     SetStatus("powerBarFull", full > 2);
 }
 
+bool PlayerCombat::IsLessonPotions() const {
+    return combatTutorialManager && combatTutorialManager->IsTutorialOrTraining();
+}
+
 int PlayerCombat::AvailableHealPots() const {
     // The tutorial and the move practice bring their own potions with their lessons; the stock is not
     // theirs to spend.
-    if (combatTutorialManager && combatTutorialManager->IsTutorialOrTraining()) return 0;
+    if (IsLessonPotions()) return std::max(0, TutorialCombat::tutorialHealpots());
     return std::max(0, prefs::kPlayerPots.Get());
 }
 
@@ -606,7 +611,10 @@ void PlayerCombat::OnPotionClick(PotionHolder::PotionKind clickedPotion) {
             break;
         case PotionHolder::PotionKind::heal:
             DrinkPot("", AvailableHealPots() <= 0, [this] {
-                prefs::kPlayerPots.Set(AvailableHealPots() - 1);
+                if (IsLessonPotions())
+                    TutorialCombat::tutorialHealpots() = AvailableHealPots() - 1;
+                else
+                    prefs::kPlayerPots.Set(AvailableHealPots() - 1);
                 Heal(IsTalentSkilled("drinkPot") ? 60.0 : 50.0);
                 if (Pot* pot = potRef.get()) pot->UseRedSprite();
                 SendSuccessfulMove(TutorialCombatPhase::healPot);

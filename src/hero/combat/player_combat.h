@@ -86,6 +86,8 @@ public:
     void OnPotionClick(PotionHolder::PotionKind clickedPotion);
     void DrinkPot(std::string_view talent, bool used, const std::function<void()>& effect);
     int AvailableHealPots() const;
+    // The tutorial's and the practice's own healing potions, instead of the player's stock.
+    bool IsLessonPotions() const;
     void SetPotionHolderStatus();
     void StartBeserk(double duration);
     void StopBeserk();

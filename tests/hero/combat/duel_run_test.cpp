@@ -11,7 +11,7 @@
 #include "shared/enemy.h"
 #include "support/engine_test.h"
 #include "support/process.h"
-#include "support/shipped_vale.h"
+#include "support/vale_guard.h"
 #include "world/level_builder.h"
 #include "world/level_progress.h"
 #include "world/map_template.h"
@@ -19,21 +19,7 @@
 namespace emberlore {
 namespace {
 
-// The vale's cell beside the start whose enemy a fresh game meets first, and that enemy.
-struct Guard {
-    Guard() {
-        const testing_support::ShippedVale vale;
-        for (const int next : vale.start->Neighbours()) {
-            const Hexagon* cell = vale.Cell(next);
-            if (cell && cell->enemyIndex >= 0) {
-                index = next;
-                enemyId = vale.enemies.at(static_cast<size_t>(cell->enemyIndex)).id;
-            }
-        }
-    }
-    int index = -1;
-    int enemyId = -1;
-};
+using Guard = testing_support::ValeGuard;
 
 int Int(const engine::PreferenceValues& values, const char* key) {
     const auto found = values.find(key);
