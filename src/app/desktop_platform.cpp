@@ -16,6 +16,7 @@
 #include "engine/store/sqlite_preference_store.h"
 #include "services/scores/leaderboards_manager.h"
 #include "services/online/local_online_services.h"
+#include "services/online/taiga_api.h"
 #include "services/service_settings.h"
 
 namespace emberlore {
@@ -45,6 +46,7 @@ void InstallDesktopPlatform(const LaunchOptions& options) {
     if (options.seed) engine::Random::SeedRun(*options.seed);
     if (!options.headless) engine::Links::Install(engine::Links::OpenOnDesktop);
 
+    TaigaAPI::UseReportHost(options.reportHost.value_or(ServiceSettings::Current().reportHost));
     engine::Engine& running = engine::Engine::Current();
     InstallLocalOnlineServices(paths.dataDir, ServiceSettings::Current().remoteSettingsAddress, running.workers(),
                                running.mainThread());

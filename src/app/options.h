@@ -19,6 +19,8 @@ struct LaunchOptions {
     std::optional<unsigned long long> seed;
     std::string script;
     std::string screenshot;
+    // Replaces the configured report host; checked at start.
+    std::optional<std::string> reportHost;
     // Development builds only: overrides of the consent decision.
     std::optional<std::string> consentRequired;
     bool resetConsent = false;

@@ -25,6 +25,7 @@
 #include "hero/char_controller.h"
 #include "items/item_controller.h"
 #include "services/online/consent_manager.h"
+#include "services/online/track_time.h"
 #include "world/credit_manager.h"
 #include "world/quest_controller.h"
 #include "world/tutorial/tutorial_intro.h"
@@ -61,6 +62,7 @@ void BuildControllers() {
     gameController->AddComponent<TaskController>()->charController = hero;
     gameController->AddComponent<TodoController>();
     gameController->AddComponent<QuestController>();
+    gameController->AddComponent<TrackTime>();
     AddSoundSource(*gameController);
 
     BuildAudioController();

@@ -17,7 +17,8 @@ ServiceSettings ServiceSettings::Configured() {
             .remoteSettingsAddress = EMBERLORE_REMOTE_SETTINGS_URL,
             .environmentId = EMBERLORE_REMOTE_ENVIRONMENT_ID,
             .attribution = {.fallbackApplicationId = EMBERLORE_ATTRIBUTION_APPLICATION_ID,
-                            .partnerName = EMBERLORE_ATTRIBUTION_PARTNER}};
+                            .partnerName = EMBERLORE_ATTRIBUTION_PARTNER},
+            .reportHost = EMBERLORE_REPORT_HOST};
 }
 
 ServiceSettings& ServiceSettings::Current() {

@@ -34,6 +34,8 @@ struct ServiceSettings {
     std::string remoteSettingsAddress;
     std::string environmentId;
     AttributionConfiguration attribution;
+    // Bug and cheat reports go here, a bare host with an optional port; none are sent when it is empty.
+    std::string reportHost;
 
     static ServiceSettings Configured();
     static ServiceSettings& Current();

@@ -75,6 +75,8 @@ bool TestEngine::SendMessage(std::string_view objectName, std::string_view metho
                              std::string_view argument) {
     return engine_->SendMessage(objectName, method, argument);
 }
+void TestEngine::NotifyFocus(bool focused) { engine_->NotifyFocus(focused); }
+
 void TestEngine::NotifyPause(bool paused) {
     engine_->NotifyPause(paused);
 }

@@ -62,6 +62,7 @@ public:
     engine::RenderBackend* backend() const;
 
     bool SendMessage(std::string_view objectName, std::string_view method, std::string_view argument = {});
+    void NotifyFocus(bool focused);
     void NotifyPause(bool paused);
     void NotifyQuit();
     size_t routineCount() const;
