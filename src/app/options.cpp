@@ -31,6 +31,7 @@ std::string UsageText() {
            "  --script FILE       scripted input, one step a line (tap, hold, swipe, wait, screenshot, "
            "quit)\n"
            "  --screenshot FILE   write a PNG of the last frame at exit\n"
+           "  --save-file FILE    back up the save to FILE and restore it from there, without a file chooser\n"
            "  --consent-required true|false\n"
            "                      development builds: whether the consent prompt is required\n"
            "  --reset-consent     development builds: forget the answer to the consent prompt\n"
@@ -89,6 +90,10 @@ ParseOptionsResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.script)) return r;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return r;
+        } else if (a == "--save-file") {
+            if (!value(v)) return r;
+            if (v.empty()) r.error = "--save-file needs a file";
+            o.saveFile = v;
         } else if (a == "--consent-required") {
             if (!value(v)) return r;
             if (v != "true" && v != "false")

@@ -19,6 +19,8 @@ struct LaunchOptions {
     std::optional<unsigned long long> seed;
     std::string script;
     std::string screenshot;
+    // The document that save backups go to and are restored from, in place of a file chooser.
+    std::optional<std::string> saveFile;
     // Development builds only: overrides of the consent decision.
     std::optional<std::string> consentRequired;
     bool resetConsent = false;
