@@ -5,6 +5,7 @@
 #include "engine/app/engine.h"
 #include "engine/core/service.h"
 #include "engine/platform/device.h"
+#include "engine/platform/document_picker.h"
 #include "engine/platform/game_services.h"
 #include "engine/platform/links.h"
 #include "engine/platform/online_services.h"
@@ -17,6 +18,7 @@
 #include "services/scores/leaderboards_manager.h"
 #include "services/online/local_online_services.h"
 #include "services/online/taiga_api.h"
+#include "services/save/save_archive.h"
 #include "services/service_settings.h"
 
 namespace emberlore {
@@ -50,6 +52,9 @@ void InstallDesktopPlatform(const LaunchOptions& options) {
     engine::Engine& running = engine::Engine::Current();
     InstallLocalOnlineServices(paths.dataDir, ServiceSettings::Current().remoteSettingsAddress, running.workers(),
                                running.mainThread());
+    engine::DocumentPicker::Install(std::make_shared<engine::DesktopDocumentChooser>(
+                                        options.saveFile, SaveArchive::MaxBytes, running.workers()),
+                                    running.mainThread());
     auto& launch = engine::LaunchParameters::Current().values;
     if (options.consentRequired) launch.emplace_back("consentRequired", *options.consentRequired);
     if (options.resetConsent) launch.emplace_back("resetConsent", "true");

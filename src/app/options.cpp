@@ -32,6 +32,7 @@ std::string UsageText() {
            "quit)\n"
            "  --screenshot FILE   write a PNG of the last frame at exit\n"
            "  --report-host HOST  where bug and cheat reports go (host[:port]); none are sent without one\n"
+           "  --save-file FILE    back up the save to FILE and restore it from there, without a file chooser\n"
            "  --consent-required true|false\n"
            "                      development builds: whether the consent prompt is required\n"
            "  --reset-consent     development builds: forget the answer to the consent prompt\n"
@@ -93,6 +94,10 @@ ParseOptionsResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--report-host") {
             if (!value(v)) return r;
             o.reportHost = v;
+        } else if (a == "--save-file") {
+            if (!value(v)) return r;
+            if (v.empty()) r.error = "--save-file needs a file";
+            o.saveFile = v;
         } else if (a == "--consent-required") {
             if (!value(v)) return r;
             if (v != "true" && v != "false")

@@ -21,6 +21,8 @@ struct LaunchOptions {
     std::string screenshot;
     // Replaces the configured report host; checked at start.
     std::optional<std::string> reportHost;
+    // The document that save backups go to and are restored from, in place of a file chooser.
+    std::optional<std::string> saveFile;
     // Development builds only: overrides of the consent decision.
     std::optional<std::string> consentRequired;
     bool resetConsent = false;

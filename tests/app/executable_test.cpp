@@ -31,6 +31,7 @@ TEST(ExecutableTest, BadOptionsAndScriptsStopWithExitCodeTwo) {
     for (const auto& c :
          {Case{{"--bogus"}, "unknown option '--bogus'"}, Case{{"--frames", "ten"}, "--frames"},
           Case{{"--size", "12x"}, "--size"}, Case{{"--data-dir"}, "needs a value"},
+          Case{{"--save-file", ""}, "--save-file needs a file"},
           Case{{"--consent-required", "maybe"}, "--consent-required takes true or false"},
           Case{{"--script", (dir.path() / "none.txt").string()}, "cannot read script"},
           Case{{"--script", script.string()}, "line 2: unknown step 'teleport'"},
