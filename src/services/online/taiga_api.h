@@ -54,6 +54,8 @@ struct ReportCancelled : std::runtime_error {
 class TaigaAPI {
 public:
     static constexpr std::string_view kReportPath = "/reportEmberlore";
+    // The log attachment keeps the newest lines that fit, so that a long history cannot make a report larger
+    // than a server takes.
     static constexpr size_t kMaxLogBytes = 4 * 1024 * 1024;
 
     static TaigaAPI& Instance();
