@@ -27,6 +27,7 @@
 #include "services/scores/leaderboard_controller.h"
 #include "services/scores/player_score.h"
 #include "services/settings/settings_menu.h"
+#include "services/settings/test_settings.h"
 #include "world/hexagon_avatar.h"
 #include "world/map_encounters.h"
 #include "world/map_habits.h"
@@ -223,6 +224,7 @@ void HookUpServices() {
         CloudServicesManager::Setup();
         RemoteSettingsManager::Setup();
     };
+    frame.applyTestSettings = TestSettings::ApplyTestSettings;
     frame.newGame = [] {
         AnalyticsManager::NewGame();
         CloudServicesManager::ExecuteWhenLoggedIn(

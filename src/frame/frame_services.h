@@ -15,6 +15,8 @@ struct FrameServices {
     std::function<void()> startServices = [] {};
     // A fresh game: its analytics event and the hero's first level on the leaderboard.
     std::function<void()> newGame = [] {};
+    // The last step of a fresh game's set-up, after its first-run state is stored.
+    std::function<void()> applyTestSettings = [] {};
     // The hero went on to an area he had not reached.
     std::function<void()> levelComplete = [] {};
     // Waits until it is known whether consent must be asked, then asks; true while its prompt is open.

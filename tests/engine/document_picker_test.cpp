@@ -64,8 +64,14 @@ TEST_F(DocumentPickerTest, TheOneAnswerArrivesOnTheNextFrameAndASecondIsDropped)
     EXPECT_EQ(logs_.Count(LogType::Warning, "second answer"), 1);
 }
 
-TEST_F(DocumentPickerTest, AnAnswerWhoseReceiverIsGoneIsDroppedWithALogLine) {
+TEST_F(DocumentPickerTest, AHiddenReceiverHearsTheAnswerAndOneThatIsGoneDropsIt) {
     fake_->script.push_back(FakeDocumentChooser::Hold());
+    DocumentPicker::Open("Settings", "/cache/a.elr", true);
+    receiver_->gameObject().SetActive(false);
+    fake_->Give("cancel");
+    Step();
+    EXPECT_THAT(receiver_->answers, testing::ElementsAre("cancel"));
+
     DocumentPicker::Open("Settings", "/cache/import.elr", false);
     GameObject::Destroy(&receiver_->gameObject());
     Step();

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "frame/audio/game_mixers.h"
 #include "frame/files/controller.h"
+#include "frame/frame_services.h"
 #include "frame/panels/panel_manager.h"
 #include "frame/startup/loading_manager.h"
 #include "frame/startup/setup.h"
@@ -163,6 +164,16 @@ TEST_F(StartupTest, ANewGameOnAPhoneStartsZoomedInWhateverBecomesOfTheHerosDispl
     const auto* hero = player->AddComponent<BrokenHero>();
     EXPECT_NO_THROW(emberlore::Setup::OnNewGame());
     EXPECT_EQ(hero->life, 1.0f);
+}
+
+TEST_F(StartupTest, TheTestersHookRunsLastOnAFreshGameOnly) {
+    std::vector<int> startedWhenCalled;
+    emberlore::Services().applyTestSettings = [&] {
+        startedWhenCalled.push_back(Prefs::GetInt("isGameStarted"));
+    };
+    emberlore::Setup::OnNewGame();
+    // What it sets must stand on the stored first-run state, not be overwritten by it.
+    EXPECT_THAT(startedWhenCalled, ElementsAre(1));
 }
 
 TEST_F(StartupTest, SaveErrorsAreLoggedAsErrors) {

@@ -36,7 +36,8 @@ struct OneAnswer {
 };
 
 void Deliver(const std::string& receiverName, const std::string& result) {
-    GameObject* receiver = GameObject::Find(receiverName);
+    // A receiver whose view was hidden while the player chose still waits for its answer.
+    GameObject* receiver = GameObject::FindIncludingInactive(receiverName);
     if (!receiver) {
         Log::Warning("The document picker's answer \"" + result + "\" was dropped: no object named '" +
                      receiverName + "' is there any more");

@@ -31,8 +31,8 @@ public:
     };
 
     // Exporting: the file at path goes into a document the player chooses. Importing: the chosen document is
-    // copied to path. The one answer reaches OnMessage(Method, result) of the active object named receiverName
-    // on the main thread; when that object is gone by then, the answer is dropped with a log line. Throws when
+    // copied to path. The one answer reaches OnMessage(Method, result) of the object named receiverName (active
+    // or not) on the main thread; when that object is gone by then, the answer is dropped with a log line. Throws when
     // the chooser throws (then no answer comes) or none is installed.
     static void Open(const std::string& receiverName, const std::string& path, bool exporting);
 

@@ -49,6 +49,7 @@ void Setup::OnNewGame() {
     ShowFullLife();
     // The game files written from here on belong to a started game; a power cut must not take the start back.
     engine::Guard("saving the new game", engine::Prefs::SaveDurably);
+    Services().applyTestSettings();
 }
 
 void Setup::CapFramerate() {
