@@ -19,6 +19,10 @@ TEST(LeaderboardsRunTest, AFreshGameRanksLevelOneAndShowsItOnTheBoards) {
     const char* kept = std::getenv("EMBERLORE_SHOTS");
     const std::filesystem::path shots = kept ? std::filesystem::path(kept) : dir.path();
     const std::filesystem::path data = dir.path() / "data";
+    // A first start in every other way; only the narrator, who would cover the lowest board, has spoken.
+    std::filesystem::create_directories(data);
+    engine::SqlitePreferenceStore(data / "preferences.sqlite")
+        .Commit({{"tutorialProgress", std::string(testing_support::kPastTheNarrator)}});
     const std::string script = (dir.path() / "boards.txt").string();
     {
         std::ofstream steps(script);
