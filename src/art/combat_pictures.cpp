@@ -99,11 +99,6 @@ void Miss(Painter& p) {
     p.Stroke(Path().MoveTo({-50, 0}).QuadTo({0, -14}, {50, 0}), palette::kInk.WithAlpha(0.3f), 2);
 }
 
-void Immune(Painter& p) {
-    Inked(p, Path::Circle({0, 0}, 50), palette::kSteel, kBold);
-    p.Stroke(Path::Line({-32, 32}, {32, -32}), palette::kRed, 10);
-}
-
 // A round plate with the mark of what was shrugged off and a red bar through it.
 void ImmuneTo(Painter& p, const std::function<void(Painter&)>& mark) {
     Inked(p, Path::Circle({0, 0}, 54), Vertical(-54, 54, Lit(palette::kSteel, 0.25f), palette::kSteel),
@@ -255,7 +250,6 @@ void RegisterCombatPictures() {
         {kBlockSign, BlockSign},
         {kStunSign, Stun},
         {kMissSign, Miss},
-        {kImmuneSign, Immune},
         {kStunImmuneSign, [](Painter& p) { ImmuneTo(p, StunMark); }},
         {kStaggeringImmuneSign, [](Painter& p) { ImmuneTo(p, StaggerMark); }},
         {kBleedingImmuneSign, [](Painter& p) { ImmuneTo(p, BleedingMark); }},

@@ -20,7 +20,6 @@ inline constexpr char kScratchSign[] = "Images/Combat/Signs/Scratch";
 inline constexpr char kBlockSign[] = "Images/Combat/Signs/Block";
 inline constexpr char kStunSign[] = "Images/Combat/Signs/Stun";
 inline constexpr char kMissSign[] = "Images/Combat/Signs/Miss";
-inline constexpr char kImmuneSign[] = "Images/Combat/Signs/Immune";
 // A hit's stun, stagger or bleeding that an enemy shrugged off: its mark, struck through.
 inline constexpr char kStunImmuneSign[] = "Images/Combat/Signs/StunImmune";
 inline constexpr char kStaggeringImmuneSign[] = "Images/Combat/Signs/StaggeringImmune";
